@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// Times and sizes differ from one machine to the next, so each figure is printed beside its limit, and
+/// times as ratios within one run.
+namespace Measure {
+
+/// Prints and returns the milliseconds that one call takes, at best over a few rounds.
+double milliseconds(const QString &name, const std::function<void()> &work);
+
+/// The most memory that `work` ever takes, in megabytes, measured in a process of its own.
+[[nodiscard]] double peakMegabytes(const std::function<void()> &work);
+
+/// Prints a figure and whether it is within its limit.
+void report(const QString &name, double figure, double limit, const QString &unit = "×");
+
+}

@@ -1,0 +1,44 @@
+#include "core/Bundle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString locate()
+{
+    // Asking the system rather than QCoreApplication works before the application object exists.
+    const QDir programFolder = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
+    for (const QString place : {"../share/trevalune", "."}) {
+        const QFileInfo candidate(programFolder, place + "/Trevalune_Trevalune.bundle");
+        if (candidate.isDir())
+            return candidate.canonicalFilePath();
+    }
+    qFatal("unable to find bundle named Trevalune_Trevalune");
+}
+
+}
+
+const Bundle &Bundle::module()
+{
+    static const Bundle bundle(locate());
+    return bundle;
+}
+
+Bundle::Bundle(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+std::optional<QString> Bundle::path(const QString &name) const
+{
+    const QString path = m_folder + '/' + name;
+    return QFileInfo::exists(path) ? std::optional(path) : std::nullopt;
+}
+
+QByteArray Bundle::contents(const QString &name) const
+{
+    QFile file(m_folder + '/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

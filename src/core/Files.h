@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// Whole-file reads and writes. Every failure is a `UserError` that names the file and the reason.
+namespace Files {
+
+/// Reads a regular file. A pipe or a device, which might never end, is refused.
+[[nodiscard]] QByteArray read(const QString &path);
+
+/// Like `read`, but gives nothing for a file of more than `limit` bytes.
+[[nodiscard]] std::optional<QByteArray> readAtMost(const QString &path, qint64 limit);
+
+/// Replaces or creates the file. Whatever happens, even a crash, it holds the old bytes or the new ones.
+void writeAtomically(const QString &path, const QByteArray &bytes);
+
+/// Creates the file; fails when one is already there.
+void writeNew(const QString &path, const QByteArray &bytes);
+
+/// Gives the file another path on the same disk; fails when one is already there.
+void move(const QString &from, const QString &to);
+
+}

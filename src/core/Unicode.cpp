@@ -1,0 +1,120 @@
+#include "core/Unicode.h"
+
+#include <QStringDecoder>
+
+#include <unicode/ubrk.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+
+namespace {
+
+const UChar *units(QStringView text)
+{
+    return text.utf16();
+}
+
+/// True when the text is known to be composed already, which nearly every text is.
+bool isComposed(const QString &text)
+{
+    constexpr char16_t firstCombiningMark = 0x300;
+    if (std::ranges::all_of(text, [](QChar character) { return character.unicode() < firstCombiningMark; }))
+        return true;
+    UErrorCode status = U_ZERO_ERROR;
+    return unorm2_quickCheck(unorm2_getNFCInstance(&status), units(text), int(text.size()), &status) == UNORM_YES;
+}
+
+int compareCodePoints(QStringView left, QStringView right)
+{
+    return u_strCompare(units(left), int(left.size()), units(right), int(right.size()), true);
+}
+
+bool isSpaceOrTab(QChar character)
+{
+    return character == '\t' || character.category() == QChar::Separator_Space;
+}
+
+}
+
+bool Unicode::equal(const QString &left, const QString &right)
+{
+    if (left.isSharedWith(right) || left == right)
+        return true;
+    return !(isComposed(left) && isComposed(right)) && normalized(left) == normalized(right);
+}
+
+bool Unicode::precedes(const QString &left, const QString &right)
+{
+    if (left.isEmpty() || right.isEmpty())
+        return !right.isEmpty();
+    if (isComposed(left) && isComposed(right))
+        return compareCodePoints(left, right) < 0;
+    return compareCodePoints(normalized(left), normalized(right)) < 0;
+}
+
+QString Unicode::normalized(const QString &text)
+{
+    return isComposed(text) ? text : text.normalized(QString::NormalizationForm_C);
+}
+
+QString Unicode::folded(const QString &text)
+{
+    QString result = text.toCaseFolded().normalized(QString::NormalizationForm_D);
+    result.removeIf([](QChar character) { return character.category() == QChar::Mark_NonSpacing; });
+    return normalized(result.replace("ß", "ss"));
+}
+
+QList<QStringView> Unicode::graphemes(QStringView text)
+{
+    // QTextBoundaryFinder would split a flag that follows an emoji.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBreakIteratorPointer breaks(
+        ubrk_open(UBRK_CHARACTER, "fr", units(text), int(text.size()), &status));
+    QList<QStringView> result;
+    for (qsizetype start = 0; start < text.size(); start += result.last().size())
+        result.append(text.sliced(start, ubrk_next(breaks.getAlias()) - start));
+    return result;
+}
+
+QString Unicode::prefix(const QString &text, qsizetype count)
+{
+    if (text.size() <= count)
+        return text;
+    const QList<QStringView> characters = graphemes(text);
+    return characters.size() <= count ? text : text.first(characters[count].data() - text.constData());
+}
+
+bool Unicode::isLineBreak(QChar character)
+{
+    const char16_t unit = character.unicode();
+    return (unit >= u'\n' && unit <= u'\r') || unit == 0x85 || unit == 0x2028 || unit == 0x2029;
+}
+
+QString Unicode::trimmedSpaces(const QString &text)
+{
+    QStringView rest = text;
+    while (!rest.isEmpty() && isSpaceOrTab(rest.front()))
+        rest = rest.sliced(1);
+    while (!rest.isEmpty() && isSpaceOrTab(rest.back()))
+        rest.chop(1);
+    return rest.size() == text.size() ? text : rest.toString();
+}
+
+bool Unicode::isBlank(const QString &text)
+{
+    return QStringView(text).trimmed().isEmpty();
+}
+
+std::optional<QString> Unicode::fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? std::nullopt : std::optional(std::move(text));
+}
+
+QRegularExpression Unicode::pattern(const QString &source, QRegularExpression::PatternOptions options)
+{
+    return QRegularExpression("(*ANY)" + source, options | QRegularExpression::UseUnicodePropertiesOption);
+}

@@ -1,0 +1,44 @@
+#include "model/CatalogFile.h"
+
+#include "core/Files.h"
+#include "core/JSON.h"
+#include "model/ScenarioError.h"
+
+namespace {
+
+const JSONValue &expect(const JSONValue &value, JSONValue::Kind kind)
+{
+    if (value.kind() != kind)
+        throw ScenarioError::invalid("Un catalogue de l’application est endommagé. Réinstallez Trevalune.");
+    return value;
+}
+
+}
+
+JSONValue CatalogFile::read(const Bundle &bundle, const QString &name, const QString &messageWhenAbsent)
+{
+    const std::optional<QString> path = bundle.path(name);
+    if (!path)
+        throw ScenarioError::invalid(messageWhenAbsent);
+    return JSON::parse(Files::read(*path));
+}
+
+JSONObject CatalogFile::object(const JSONValue &value)
+{
+    return expect(value, JSONValue::Kind::Object).toObject();
+}
+
+JSONArray CatalogFile::array(const JSONValue &value)
+{
+    return expect(value, JSONValue::Kind::Array).toArray();
+}
+
+QString CatalogFile::text(const JSONValue &value)
+{
+    return expect(value, JSONValue::Kind::String).toString();
+}
+
+std::optional<QString> CatalogFile::optionalText(const JSONValue &value)
+{
+    return value.isNull() ? std::nullopt : std::optional(text(value));
+}

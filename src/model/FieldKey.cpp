@@ -1,0 +1,16 @@
+#include "model/FieldKey.h"
+
+QString FieldKey::activity(const QString &id, const QString &key)
+{
+    return "activity:" + id + ':' + key;
+}
+
+QString FieldKey::moment(const QString &id, const QString &key)
+{
+    return "moment:" + id + ':' + key;
+}
+
+QString FieldKey::meta(const QString &key)
+{
+    return "scenario::" + key;
+}

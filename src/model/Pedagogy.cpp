@@ -1,0 +1,80 @@
+#include "model/Pedagogy.h"
+
+#include <algorithm>
+
+const QList<Choice> &Pedagogy::types()
+{
+    static const QList<Choice> choices{
+        {"undefined", "À définir"},     {"read", "Lire / Regarder / Écouter"},
+        {"investigate", "Investiguer"}, {"practice", "Pratiquer"},
+        {"produce", "Produire"},        {"discuss", "Discuter"},
+        {"collaborate", "Collaborer"},
+    };
+    return choices;
+}
+
+const QList<Choice> &Pedagogy::groups()
+{
+    static const QList<Choice> choices{
+        {"whole", "Groupe entier"},
+        {"subgroups", "Sous-groupes"},
+        {"individual", "Individuel"},
+    };
+    return choices;
+}
+
+const QList<Choice> &Pedagogy::teaching()
+{
+    static const QList<Choice> choices{
+        {"undefined", "À définir"},  {"directed", "Dirigé"},          {"guided", "Guidé"},
+        {"supported", "Accompagné"}, {"independent", "En autonomie"},
+    };
+    return choices;
+}
+
+const QList<Choice> &Pedagogy::rhythms()
+{
+    static const QList<Choice> choices{
+        {"sync", "Synchrone"},
+        {"async", "Asynchrone"},
+    };
+    return choices;
+}
+
+const QList<Choice> &Pedagogy::locations()
+{
+    static const QList<Choice> choices{
+        {"onsite", "En classe"}, {"location_based", "Sur site"}, {"online", "En ligne"}, {"hybrid", "Hybride"},
+        {"other", "Autre"},
+    };
+    return choices;
+}
+
+const QList<Choice> &Pedagogy::evaluations()
+{
+    static const QList<Choice> choices{
+        {"none", "Aucune"},         {"diagnostic", "Diagnostique"},     {"formative", "Formative"},
+        {"summative", "Sommative"}, {"certificative", "Certificative"},
+    };
+    return choices;
+}
+
+const QList<ChoiceField> &Pedagogy::fields()
+{
+    static const QList<ChoiceField> fields{
+        {"type", types()},       {"groupMode", groups()},       {"teachingMode", teaching()},
+        {"syncMode", rhythms()}, {"locationMode", locations()}, {"evaluationMode", evaluations()},
+    };
+    return fields;
+}
+
+bool Pedagogy::contains(const QString &id, const QList<Choice> &choices)
+{
+    return std::ranges::find(choices, id, &Choice::id) != choices.end();
+}
+
+QString Pedagogy::label(const QString &id, const QList<Choice> &choices)
+{
+    const auto choice = std::ranges::find(choices, id, &Choice::id);
+    return choice == choices.end() ? id : choice->label;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+/// One entry of a vocabulary: what is stored, and what the teacher reads.
+struct Choice
+{
+    QString id;
+    QString label;
+
+    bool operator==(const Choice &) const = default;
+};
+
+/// An activity key that holds the id of one of its choices. The first choice is the default.
+struct ChoiceField
+{
+    QString key;
+    QList<Choice> choices;
+};
+
+/// The vocabularies that describe an activity.
+namespace Pedagogy {
+
+[[nodiscard]] const QList<Choice> &types();
+[[nodiscard]] const QList<Choice> &groups();
+[[nodiscard]] const QList<Choice> &teaching();
+[[nodiscard]] const QList<Choice> &rhythms();
+[[nodiscard]] const QList<Choice> &locations();
+[[nodiscard]] const QList<Choice> &evaluations();
+
+/// The six lists above, in that order, each with its key.
+[[nodiscard]] const QList<ChoiceField> &fields();
+
+[[nodiscard]] bool contains(const QString &id, const QList<Choice> &choices);
+
+/// The label of the choice with this id, or the id itself when there is none.
+[[nodiscard]] QString label(const QString &id, const QList<Choice> &choices);
+
+}
