@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/Scenario.h"
+
+#include <QStringList>
+
+/// The one door through which a file of any accepted format becomes a scenario.
+namespace ScenarioImporter {
+
+/// The accepted extensions, in lower case and without their dot.
+[[nodiscard]] QStringList contentTypes();
+
+/// Reads the bytes in the format that the name's extension tells, then validates leniently. Throws a `UserError`.
+[[nodiscard]] Scenario decode(const QByteArray &bytes, const QString &filename);
+
+}
