@@ -1,0 +1,129 @@
+#include "board/BoardLayout.h"
+
+#include "board/GridColumns.h"
+
+namespace {
+
+using Kind = BoardDropTarget::Kind;
+
+constexpr int listWidth = 764;
+constexpr int columnWidth = 460;
+constexpr int addColumnWidth = 220;
+constexpr double lineThickness = 3;
+
+struct Spacing
+{
+    int betweenMoments;
+    int aroundActivities;
+    int betweenActivities;
+};
+
+Spacing spacingOf(BoardMode mode)
+{
+    return mode == BoardMode::Grid ? Spacing{0, 0, 0} : Spacing{20, 16, 12};
+}
+
+int blockWidth(BoardMode mode, int available)
+{
+    switch (mode) {
+    case BoardMode::List:
+        // Any narrower than a column, and an activity's controls would no longer fit on their row.
+        return std::clamp(available, columnWidth, listWidth);
+    case BoardMode::Grid:
+        return std::max(available, GridColumns::minimumTableWidth);
+    case BoardMode::Columns:
+        break;
+    }
+    return columnWidth;
+}
+
+}
+
+QRect BoardLayout::Block::head() const
+{
+    return {frame.topLeft(), QSize(frame.width(), headHeight)};
+}
+
+QRect BoardLayout::Block::foot() const
+{
+    return frame.adjusted(0, frame.height() - footHeight, 0, 0);
+}
+
+BoardMode BoardLayout::modeNamed(const QString &name)
+{
+    if (name == "list")
+        return BoardMode::List;
+    return name == "grid" ? BoardMode::Grid : BoardMode::Columns;
+}
+
+BoardLayout::BoardLayout(BoardMode mode)
+    : mode(mode)
+{
+}
+
+void BoardLayout::arrange(int viewWidth)
+{
+    const bool sideBySide = mode == BoardMode::Columns;
+    const int available = viewWidth - margins.left() - margins.right();
+    const int width = blockWidth(mode, available);
+    const int gap = spacingOf(mode).betweenMoments;
+    QPoint corner(margins.left() + (sideBySide ? 0 : std::max(available - width, 0) / 2), margins.top());
+    header.frame = QRect(corner, QSize(width, header.height));
+    corner.ry() += header.height;
+    QRect content;
+    for (Block &block : blocks) {
+        place(block, corner, width);
+        content |= block.frame;
+        corner += sideBySide ? QPoint(width + gap, 0) : QPoint(0, block.frame.height() + gap);
+    }
+    trailer.frame = QRect(corner, QSize(sideBySide ? addColumnWidth : width, trailer.height));
+    content |= trailer.frame;
+    size = {content.x() + content.width() + margins.right(), content.y() + content.height() + margins.bottom()};
+}
+
+void BoardLayout::place(Block &block, QPoint corner, int width) const
+{
+    const Spacing spacing = spacingOf(mode);
+    const int inset = spacing.aroundActivities;
+    int y = corner.y() + block.headHeight + inset;
+    for (Row &row : block.activities) {
+        row.frame = QRect(corner.x() + inset, y, width - 2 * inset, row.height);
+        y += row.height + spacing.betweenActivities;
+    }
+    if (!block.activities.isEmpty())
+        y += inset - spacing.betweenActivities;
+    block.frame = QRect(corner, QSize(width, y + block.footHeight - corner.y()));
+}
+
+const BoardLayout::Block *BoardLayout::block(const QString &id) const
+{
+    const auto found = std::ranges::find(blocks, id, &Block::id);
+    return found == blocks.end() ? nullptr : &*found;
+}
+
+SlotFrames BoardLayout::slotFrames() const
+{
+    const int inset = spacingOf(mode).aroundActivities;
+    SlotFrames frames;
+    for (const Block &block : blocks) {
+        frames.append({block.id, {Kind::Moment}, mode == BoardMode::Columns, block.frame});
+        for (const Row &row : block.activities)
+            frames.append({block.id, {Kind::Activity, row.id}, false, row.frame});
+        frames.append({block.id, {Kind::End}, false, block.foot().adjusted(inset, 0, -inset, 0)});
+    }
+    return frames;
+}
+
+QRectF BoardLayout::insertionLine(const BoardDrop &drop) const
+{
+    const Spacing spacing = spacingOf(mode);
+    const Kind kind = drop.slot.target.kind;
+    const int gap = kind == Kind::Moment ? spacing.betweenMoments
+                    : kind == Kind::End  ? spacing.aroundActivities
+                                         : spacing.betweenActivities;
+    const QRectF frame = drop.slot.frame;
+    const double length = drop.slot.horizontal ? frame.width() : frame.height();
+    const double shift = (drop.side == DropSide::After ? length + gap / 2.0 : -gap / 2.0) - lineThickness / 2;
+    return drop.slot.horizontal ? QRectF(frame.x() + shift, frame.y(), lineThickness, frame.height())
+                                : QRectF(frame.x(), frame.y() + shift, frame.width(), lineThickness);
+}
