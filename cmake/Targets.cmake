@@ -21,8 +21,8 @@ set(viewHeaders ${logicHeaders} <QAbstractButton> <QApplication> <QBoxLayout> <Q
                 <QPainterPath> <QStyleOption> <QTimer> <QWidget> <qevent.h>)
 _trevalune_precompile(logic_headers Qt6::Core ${logicHeaders})
 _trevalune_precompile(view_headers Qt6::Widgets ${viewHeaders})
-_trevalune_precompile(logic_test_headers Qt6::Core ${logicHeaders} <gtest/gtest.h>)
-_trevalune_precompile(view_test_headers "Qt6::Widgets;Qt6::Test" ${viewHeaders} <QTest> <gtest/gtest.h>)
+_trevalune_precompile(logic_test_headers "Qt6::Core;GTest::gtest" ${logicHeaders} <gtest/gtest.h>)
+_trevalune_precompile(view_test_headers "Qt6::Widgets;Qt6::Test;GTest::gtest" ${viewHeaders} <QTest> <gtest/gtest.h>)
 
 # trevalune_library(name [VIEWS] SOURCES file... [PUBLIC library...] [PRIVATE library...])
 # Only a library marked VIEWS gets Qt Widgets.
