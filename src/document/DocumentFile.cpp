@@ -1,0 +1,64 @@
+#include "document/DocumentFile.h"
+
+#include "core/Files.h"
+#include "document/ScenarioFolder.h"
+#include "model/ScenarioError.h"
+
+#include <QDir>
+
+namespace {
+
+QString standardized(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+}
+
+DocumentFile::DocumentFile(const QString &path)
+    : m_path(standardized(path))
+{
+}
+
+QString DocumentFile::name() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+bool DocumentFile::isAt(const QString &path) const
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? standardized(path) == m_path : target == QFileInfo(m_path).canonicalFilePath();
+}
+
+DocumentFile::State DocumentFile::state() const
+{
+    if (!QFileInfo::exists(m_path))
+        return State::Missing;
+    return Files::readAtMost(m_path, m_knownBytes.size()) == m_knownBytes ? State::Unchanged : State::Changed;
+}
+
+ScenarioDocument DocumentFile::read()
+{
+    if (const QFileInfo entry(m_path); entry.exists() && !entry.isFile())
+        throw ScenarioError::invalid("Impossible de lire ce document.");
+    const QByteArray bytes = Scenario::readFile(m_path);
+    ScenarioDocument document = ScenarioDocument::fromData(bytes, name());
+    m_knownBytes = bytes;
+    return document;
+}
+
+void DocumentFile::write(const ScenarioDocument &document)
+{
+    if (!ScenarioFolder::isJSON(m_path))
+        throw ScenarioError::invalid("Enregistrez le scénario importé au format JSON avec Fichier → Enregistrer sous.");
+    const QByteArray bytes = document.data();
+    Files::writeAtomically(m_path, bytes);
+    m_knownBytes = bytes;
+}
+
+void DocumentFile::move(const QString &path)
+{
+    Files::move(m_path, path);
+    m_path = standardized(path);
+}

@@ -1,0 +1,192 @@
+#include "document/OpenDocument.h"
+
+#include "core/UserError.h"
+#include "document/ScenarioFolder.h"
+#include "model/ScenarioMerge.h"
+
+#include <QFileInfo>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Saving waits for a pause in the typing, but no longer than the deadline, at which a failure is also tried again.
+constexpr auto autosavePause = 500ms;
+constexpr auto autosaveDeadline = 4s;
+
+SaveProblem fileProblem(SaveProblem::Kind kind, const DocumentFile &file, const char *event)
+{
+    return {kind, "Le fichier «\u00A0" + file.name() + "\u00A0» " + event};
+}
+
+}
+
+OpenDocument::OpenDocument(const ScenarioDocument &content)
+    : m_content(content)
+    , m_saved(content)
+    , m_history(this->content().part(&ScenarioDocument::scenario,
+                                     [](ScenarioDocument &whole, const Scenario &part) { whole.scenario = part; }),
+                [this](const Scenario &scenario) { return allows(scenario); })
+{
+    m_pause.setInterval(autosavePause);
+    m_deadline.setInterval(autosaveDeadline);
+    m_pause.callOnTimeout(this, &OpenDocument::autosave);
+    m_deadline.callOnTimeout(this, &OpenDocument::autosave);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OpenDocument::scheduleAutosave);
+}
+
+OpenDocument::OpenDocument(DocumentFile file)
+    : OpenDocument(file.read())
+{
+    m_file = std::move(file);
+    watchFile();
+}
+
+Binding<Scenario> OpenDocument::scenario()
+{
+    return {[this] { return m_content.scenario; }, [this](const Scenario &scenario) { m_history.replace(scenario); },
+            this};
+}
+
+Binding<ScenarioDocument> OpenDocument::content()
+{
+    return {[this] { return m_content; }, [this](const ScenarioDocument &content) { setContent(content); }, this};
+}
+
+void OpenDocument::setReadOnly(bool readOnly)
+{
+    if (std::exchange(m_readOnly, readOnly) != readOnly)
+        emit changed();
+}
+
+QString OpenDocument::displayName() const
+{
+    if (!m_file)
+        return Scenario::untitled;
+    return savesAutomatically() ? QFileInfo(m_file->path()).completeBaseName() : m_file->name();
+}
+
+bool OpenDocument::savesAutomatically() const
+{
+    return m_file && ScenarioFolder::isJSON(m_file->path());
+}
+
+void OpenDocument::autosave()
+{
+    m_pause.stop();
+    m_deadline.stop();
+    if (!savesAutomatically())
+        return;
+    watchFile();
+    try {
+        setProblem(reconcileWithFile());
+    } catch (const UserError &error) {
+        setProblem(SaveProblem{SaveProblem::Kind::Failed, error.message()});
+    }
+    if (m_problem)
+        m_deadline.start();
+}
+
+void OpenDocument::saveAs(const QString &path)
+{
+    DocumentFile file(path);
+    file.write(m_content);
+    m_file = std::move(file);
+    m_saved = m_content;
+    m_problem.reset();
+    watchFile();
+    emit pathChanged();
+    emit changed();
+}
+
+void OpenDocument::reload()
+{
+    m_saved = m_file.value().read();
+    m_history.replace(m_saved.scenario);
+    showSaved();
+    setProblem(std::nullopt);
+}
+
+void OpenDocument::move(const QString &path)
+{
+    m_file.value().move(path);
+    watchFile();
+    emit pathChanged();
+    emit changed();
+}
+
+void OpenDocument::close()
+{
+    m_file.reset();
+}
+
+bool OpenDocument::allows(const Scenario &scenario) const
+{
+    using ScenarioMerge::withoutViewState;
+    return !m_readOnly || withoutViewState(scenario) == withoutViewState(m_content.scenario);
+}
+
+void OpenDocument::setContent(const ScenarioDocument &content)
+{
+    if (content == m_content)
+        return;
+    m_content = content;
+    scheduleAutosave();
+    emit changed();
+}
+
+void OpenDocument::scheduleAutosave()
+{
+    m_pause.start();
+    if (!m_deadline.isActive())
+        m_deadline.start();
+}
+
+std::optional<SaveProblem> OpenDocument::reconcileWithFile()
+{
+    const DocumentFile::State state = m_file->state();
+    if (state == DocumentFile::State::Missing)
+        return fileProblem(SaveProblem::Kind::Missing, *m_file, "a été déplacé, renommé ou supprimé.");
+    if (state == DocumentFile::State::Changed && !followFile())
+        return fileProblem(SaveProblem::Kind::ChangedOutside, *m_file, "a été modifié par une autre application.");
+    if (isModified()) {
+        m_file->write(m_content);
+        m_saved = m_content;
+    }
+    return std::nullopt;
+}
+
+/// Takes in another program's version, provided that it can be read and that no edit would be lost.
+bool OpenDocument::followFile()
+{
+    if (isModified())
+        return false;
+    try {
+        m_saved = m_file->read();
+    } catch (const UserError &) {
+        return false;
+    }
+    showSaved();
+    return true;
+}
+
+void OpenDocument::showSaved()
+{
+    m_saved.startWithAI = m_content.startWithAI;
+    setContent(m_saved);
+}
+
+void OpenDocument::setProblem(const std::optional<SaveProblem> &problem)
+{
+    if (std::exchange(m_problem, problem) != problem)
+        emit changed();
+}
+
+/// A watch stays with the file that it began on, and every atomic write, ours too, puts another in its place.
+void OpenDocument::watchFile()
+{
+    for (const QString &watched : m_watcher.files())
+        m_watcher.removePath(watched);
+    if (savesAutomatically() && QFileInfo(m_file->path()).isReadable())
+        m_watcher.addPath(m_file->path());
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "document/DocumentFile.h"
+#include "document/DocumentUndo.h"
+
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+/// Why a document's file does not hold what its window shows.
+struct SaveProblem
+{
+    enum class Kind { Failed, ChangedOutside, Missing };
+
+    Kind kind;
+    QString message;
+
+    bool operator==(const SaveProblem &) const = default;
+};
+
+/// A document while it is open: its content, its undo history and its file, which it keeps up to date.
+/// It says `changed` for its content, its read-only flag, its file and its save problem alike.
+class OpenDocument : public ChangeNotifier
+{
+    Q_OBJECT
+
+public:
+    /// An untitled document.
+    explicit OpenDocument(const ScenarioDocument &content);
+
+    /// Reads the file. Throws a `UserError`.
+    explicit OpenDocument(DocumentFile file);
+
+    /// What every edit is written through: each write obeys the read-only rule and is one undo step.
+    [[nodiscard]] Binding<Scenario> scenario();
+
+    /// For what is no edit, such as a synced version: writes are saved, always allowed and never undone.
+    [[nodiscard]] Binding<ScenarioDocument> content();
+
+    [[nodiscard]] DocumentUndo &history() { return m_history; }
+
+    /// A viewer's copy of a shared scenario: only its view state can be edited.
+    [[nodiscard]] bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+
+    /// Nothing while the document is untitled.
+    [[nodiscard]] const std::optional<DocumentFile> &file() const { return m_file; }
+
+    /// The file's name, without the extension that every saved scenario has.
+    [[nodiscard]] QString displayName() const;
+
+    /// False for an untitled document and for one read from another format than JSON.
+    [[nodiscard]] bool savesAutomatically() const;
+
+    /// Whether closing now would lose something.
+    [[nodiscard]] bool hasUnsavedWork() const { return isModified() || m_problem; }
+    [[nodiscard]] const std::optional<SaveProblem> &problem() const { return m_problem; }
+
+    /// Does now what happens by itself shortly after any change: saves the edits, or takes in what another
+    /// program wrote. When there are both, or on failure, it touches nothing and keeps a `problem`.
+    void autosave();
+
+    /// The teacher's own decisions. Each throws a `UserError`, and then has changed nothing.
+    void saveAs(const QString &path);
+    void reload(); ///< The file's version wins, as a step that can be undone.
+    void move(const QString &path);
+
+    /// Lets go of the file: nothing is written from now on.
+    void close();
+
+signals:
+
+    void pathChanged();
+
+private:
+    [[nodiscard]] bool isModified() const { return !m_content.savesAs(m_saved); }
+    [[nodiscard]] bool allows(const Scenario &scenario) const;
+    void setContent(const ScenarioDocument &content);
+    void scheduleAutosave();
+    [[nodiscard]] std::optional<SaveProblem> reconcileWithFile();
+    [[nodiscard]] bool followFile();
+    void showSaved();
+    void setProblem(const std::optional<SaveProblem> &problem);
+    void watchFile();
+
+    ScenarioDocument m_content;
+    ScenarioDocument m_saved; ///< What the file holds, or what an untitled document began as.
+    DocumentUndo m_history;
+    bool m_readOnly = false;
+
+    std::optional<DocumentFile> m_file;
+    std::optional<SaveProblem> m_problem;
+    QFileSystemWatcher m_watcher;
+    QTimer m_pause;
+    QTimer m_deadline;
+};
