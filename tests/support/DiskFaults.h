@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// While it lives, the system refuses to let any file of this process grow beyond a few bytes.
+class FullDisk
+{
+public:
+    FullDisk();
+    ~FullDisk();
+    Q_DISABLE_COPY_MOVE(FullDisk)
+};
+
+/// While it lives, nothing can be created in the folder, not even by root.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(QString path);
+    ~UnwritableFolder();
+    Q_DISABLE_COPY_MOVE(UnwritableFolder)
+
+private:
+    QString m_path;
+};
