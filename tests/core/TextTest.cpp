@@ -1,0 +1,62 @@
+#include "core/FrenchNumber.h"
+#include "core/Unicode.h"
+#include "core/Uuid.h"
+#include "support/Testing.h"
+
+TEST(Unicode, FoldsCaseAndAccents)
+{
+    EXPECT_EQ(Unicode::folded("ÉLÈVE, E\u0301cole, Ça, Straße, ŒUVRE"), "eleve, ecole, ca, strasse, œuvre");
+}
+
+TEST(Unicode, NeverCutsACharacter)
+{
+    const QString text = "e\u0301😀🇫🇷\r\n👩‍🏫";
+    EXPECT_EQ(Unicode::graphemes(text).size(), 5);
+    EXPECT_EQ(Unicode::prefix(text, 3), "e\u0301😀🇫🇷");
+    EXPECT_EQ(Unicode::prefix(text, 5), text);
+    EXPECT_EQ(Unicode::prefix(text, 0), "");
+    EXPECT_TRUE(Unicode::graphemes({}).isEmpty());
+}
+
+TEST(Unicode, TellsSpacesFromLineBreaks)
+{
+    EXPECT_EQ(Unicode::trimmedSpaces("\t\u00A0 a b\n \u202F"), "a b\n");
+    EXPECT_TRUE(Unicode::isBlank(" \u00A0\r\n\u2028"));
+    EXPECT_TRUE(Unicode::pattern(R"(\s)").match("\u00A0").hasMatch());
+    EXPECT_FALSE(Unicode::pattern(".").match("\r\u2028").hasMatch());
+}
+
+TEST(Unicode, DecodesOnlyWellFormedUtf8)
+{
+    EXPECT_EQ(Unicode::fromUtf8("\xEF\xBB\xBFé"), QChar(QChar::ByteOrderMark) + QString("é"));
+    for (const char *bytes : {"caf\xE9 noir", "a\xC3", "\xC0\xAF", "\xED\xA0\x80"})
+        EXPECT_EQ(Unicode::fromUtf8(bytes), std::nullopt) << bytes;
+}
+
+TEST(FrenchNumber, Formats)
+{
+    const std::pair<double, QString> cases[] = {
+        {0, "0"},           {-1e-9, "0"},       {100, "100"},          {-123, "-123"},
+        {0.1 + 0.2, "0,3"}, {0.1234, "0,1234"}, {1e5, "100\u202F000"}, {-1234567.5, "-1\u202F234\u202F567,5"},
+    };
+    for (const auto &[number, text] : cases)
+        EXPECT_EQ(FrenchNumber::format(number), text);
+    EXPECT_EQ(FrenchNumber::format(120.5, 0), "120");
+    EXPECT_EQ(FrenchNumber::ungrouped(1234.125, 2), "1234,12");
+}
+
+TEST(FrenchNumber, ParsesOnlyPlainDecimals)
+{
+    EXPECT_EQ(FrenchNumber::parse(" 1\u202F234,5 "), 1234.5);
+    EXPECT_EQ(FrenchNumber::parse("-0.25"), -0.25);
+    for (const char *text : {"", ",", "nan", "inf", "1e3", "1,2,3", "12 min"})
+        EXPECT_EQ(FrenchNumber::parse(text), std::nullopt) << text;
+}
+
+TEST(Uuid, IsReadOnlyInItsPlainForm)
+{
+    const QString text = "0A1B2C3D-0000-4000-8000-00000000ABCD";
+    EXPECT_EQ(Uuid::text(Uuid::parse(text.toLower()).value()), text);
+    for (const QString &other : QStringList{"", text + "0", '{' + text + '}', text.chopped(1)})
+        EXPECT_FALSE(Uuid::parse(other)) << qPrintable(other);
+}
