@@ -1,14 +1,14 @@
 #include "core/Files.h"
 
 #include "core/UserError.h"
+#include "core/Uuid.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -48,10 +48,26 @@ UserError failure(const char *action, const QString &path, int error)
 constexpr auto reading = "de lire";
 constexpr auto writing = "d’enregistrer";
 
-/// Flushes too: QSaveFile::commit() overlooks a failure to write what is still in its buffer.
-bool writeAll(QFileDevice &file, const QByteArray &bytes)
+/// A folder, a pipe or a device.
+bool isSpecial(const QFileInfo &info)
 {
-    return file.write(bytes) == bytes.size() && file.flush();
+    return info.exists() && !info.isFile();
+}
+
+/// Creates the file and waits until its bytes are on the disk. Returns the system's error, after which no
+/// part of the file is left, or 0.
+int create(const QString &path, const QByteArray &bytes, std::optional<QFile::Permissions> permissions = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return errno ? errno : EIO;
+    if (permissions)
+        file.setPermissions(*permissions);
+    if (file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0)
+        return 0;
+    const int error = errno ? errno : EIO;
+    QFile::remove(path);
+    return error;
 }
 
 }
@@ -63,7 +79,7 @@ QByteArray Files::read(const QString &path)
 
 std::optional<QByteArray> Files::readAtMost(const QString &path, qint64 limit)
 {
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
+    if (isSpecial(QFileInfo(path)))
         throw failure(reading, path, EISDIR);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -76,25 +92,30 @@ std::optional<QByteArray> Files::readAtMost(const QString &path, qint64 limit)
     return bytes;
 }
 
+// Not QSaveFile, which ignores a failure to reach the disk, and cannot replace a file with a very long name.
 void Files::writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (isSpecial(info))
         throw failure(writing, path, EISDIR);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, bytes) || !file.commit())
-        throw failure(writing, path, errno);
+    if (info.exists() && !info.isWritable())
+        throw failure(writing, path, EACCES);
+
+    const QString target = info.exists() ? info.canonicalFilePath() : path;
+    const QString draft = QFileInfo(target).dir().filePath('.' + Uuid::fresh());
+    if (const int error = create(draft, bytes, info.exists() ? std::optional(info.permissions()) : std::nullopt))
+        throw failure(writing, path, error);
+    if (std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
+        QFile::remove(draft);
+        throw failure(writing, path, error);
+    }
 }
 
 void Files::writeNew(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw failure(writing, path, errno);
-    if (!writeAll(file, bytes) || ::fsync(file.handle()) != 0) {
-        const int error = errno;
-        file.remove();
+    if (const int error = create(path, bytes))
         throw failure(writing, path, error);
-    }
 }
 
 void Files::move(const QString &from, const QString &to)

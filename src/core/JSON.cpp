@@ -58,7 +58,8 @@ public:
 
     bool parse_error(std::size_t position, const std::string &, const std::exception &)
     {
-        const QByteArrayView read = m_source.first(std::min(qsizetype(position), m_source.size()));
+        // The position counts the offending byte, which may itself be a line break.
+        const QByteArrayView read = m_source.first(std::clamp<qsizetype>(qsizetype(position) - 1, 0, m_source.size()));
         throw UserError(QString("Le texte n’est pas du JSON valide (ligne %1).").arg(read.count('\n') + 1));
     }
 
@@ -220,7 +221,7 @@ JSONValue JSON::parse(QByteArrayView bytes)
     Builder builder(bytes);
     // The parser would take a NUL for the end of the text, and accept whatever follows it.
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
-        builder.parse_error(nul, {}, {});
+        builder.parse_error(nul + 1, {}, {});
     nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &builder);
     return builder.result();
 }

@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -62,13 +63,25 @@ TEST(Files, AFileWithTheLongestNameCanBeReplaced)
     EXPECT_EQ(folder.entries(), QStringList{name});
 }
 
+TEST(Files, AWriteProtectedFileIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "Nothing is write-protected for root.";
+    const ScratchFolder folder;
+    const QString path = folder.write("a", "A");
+    QFile::setPermissions(path, QFile::ReadOwner);
+
+    EXPECT_EQ(errorOf([&] { Files::writeAtomically(path, "x"); }),
+              failure("d’enregistrer", "a", "vous n’avez pas l’autorisation nécessaire"));
+}
+
 TEST(Files, AFullDiskIsReportedAndLeavesTheFolderAsItWas)
 {
     const ScratchFolder folder;
     const QString path = folder.write("a.json", "ancien");
     const QString reason = "il n’y a plus assez de place sur le disque";
 
-    // A short write stays in a buffer and fails later than a long one.
+    // A short write could stay in a buffer, and fail too late to be noticed.
     for (const QByteArray &bytes : {QByteArray(100, 'x'), QByteArray(100'000, 'x')}) {
         EXPECT_EQ(errorOnFullDisk([&] { Files::writeAtomically(path, bytes); }),
                   failure("d’enregistrer", "a.json", reason));
