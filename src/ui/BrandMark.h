@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+/// The application's icon, as a square picture.
+class BrandMark : public QWidget
+{
+public:
+    explicit BrandMark(int side, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,70 @@
+#include "ui/FileChooser.h"
+
+#include "ui/Label.h"
+
+#include <QFileDialog>
+#include <QLayout>
+#include <QStandardPaths>
+
+namespace {
+
+QFileDialog *makeDialog(QWidget *opener, const QString &title, const QString &folder, FileChooser::Callback done)
+{
+    auto *dialog = new QFileDialog(opener->window(), title, folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->resize(760, 500);
+    // The columns of the detailed view follow the language of the system, not ours.
+    dialog->setViewMode(QFileDialog::List);
+    QObject::connect(dialog, &QDialog::finished, opener, [dialog, done = std::move(done)](int result) {
+        const QStringList paths = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+        done(paths.isEmpty() ? std::nullopt : std::optional(paths.first()));
+    });
+    return dialog;
+}
+
+QString nameFilter(const FileChooser::FileType &type)
+{
+    return type.name + " (*." + type.extensions.join(" *.") + ')';
+}
+
+}
+
+QString FileChooser::documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void FileChooser::open(QWidget *opener, const QString &title, const FileType &type, const QString &folder,
+                       Callback done)
+{
+    QFileDialog *dialog = makeDialog(opener, title, folder, std::move(done));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(nameFilter(type));
+    dialog->open();
+}
+
+void FileChooser::save(QWidget *opener, const QString &title, const FileType &type, const QString &proposedPath,
+                       Callback done)
+{
+    const QFileInfo proposed(proposedPath);
+    QFileDialog *dialog = makeDialog(opener, title, proposed.path(), std::move(done));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(nameFilter(type));
+    dialog->setDefaultSuffix(type.extensions.first());
+    dialog->selectFile(proposed.fileName());
+    dialog->open();
+}
+
+void FileChooser::chooseFolder(QWidget *opener, const FolderRequest &request, Callback done)
+{
+    QFileDialog *dialog = makeDialog(opener, request.title, request.start, std::move(done));
+    // The desktop's own dialog has no place for the message that says why a folder is asked for.
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setLabelText(QFileDialog::Accept, request.button);
+    auto *message = new Label(request.message, TextStyle::Headline);
+    message->setContentsMargins(12, 14, 12, 2);
+    dialog->layout()->setMenuBar(message);
+    dialog->open();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Binding.h"
+#include "richtext/TextRange.h"
+
+#include <QTextEdit>
+
+/// An unframed editor of plain text, in step with a binding. Every change is written at once; a change
+/// from elsewhere is shown with the selection kept on its words, and is never written back.
+///
+/// With `setUndoRedoEnabled(false)`, Undo and Redo are left to the window, that is to the document.
+class PlainTextEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    /// The label is the placeholder and the accessible name.
+    PlainTextEdit(const QString &label, const Binding<QString> &text, QWidget *parent = nullptr);
+
+    /// Unlike `toPlainText`, this keeps no-break spaces.
+    [[nodiscard]] QString text() const;
+
+    [[nodiscard]] TextRange selection() const;
+    void select(TextRange range);
+
+signals:
+    /// After typing and after a change from elsewhere alike.
+    void textReplaced(const QString &from, const QString &to);
+
+protected:
+    bool event(QEvent *event) override;
+    [[nodiscard]] QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    void showText(const QString &newText);
+    void writeText();
+
+    Binding<QString> m_binding;
+    QString m_shown;
+    bool m_showing = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+/// A dialog over one window, which it blocks while the others stay usable. Make it with `new` and call
+/// `open()`: it deletes itself once closed, and Escape closes it.
+///
+/// It belongs to the window of `opener`, so it outlives a card that goes away meanwhile.
+class Sheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Sheet(const QString &title, QWidget *opener);
+
+protected:
+    /// The sheet opens at its ideal size, or smaller where the window or the screen lacks room.
+    void setSizes(QSize minimum, QSize ideal);
+};

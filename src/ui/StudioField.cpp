@@ -1,0 +1,116 @@
+#include "ui/StudioField.h"
+
+#include "ui/StudioStyle.h"
+#include "ui/Surfaces.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextLayout>
+#include <QtMath>
+
+StudioField::StudioField(const QString &label, const Binding<QString> &text, Lines lines, Look look, QWidget *parent)
+    : PlainTextEdit(label, text, parent)
+    , m_lines(lines)
+    , m_look(look)
+    , m_focusRing(this, 150)
+{
+    setUndoRedoEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(0);
+    if (look == Look::Filled)
+        setViewportMargins(10, 8, 10, 8);
+
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(lines != Lines::Single);
+    setSizePolicy(policy);
+    if (lines == Lines::Single)
+        setLineWrapMode(QTextEdit::NoWrap);
+    else
+        setLineRange(lines == Lines::Multiple ? 2 : 1, 20);
+
+    connect(this, &PlainTextEdit::textReplaced, this, [this] {
+        if (heightForWidth(width()) != height())
+            updateGeometry();
+    });
+}
+
+void StudioField::setLineRange(int minimum, int maximum)
+{
+    m_minimumLines = minimum;
+    m_maximumLines = maximum;
+    updateGeometry();
+}
+
+int StudioField::heightForWidth(int width) const
+{
+    const QMargins padding = viewportMargins();
+    return heightOfLines(std::max(lineCount(width - padding.left() - padding.right()), m_minimumLines));
+}
+
+QSize StudioField::sizeHint() const
+{
+    return {160, heightForWidth(width())};
+}
+
+QSize StudioField::minimumSizeHint() const
+{
+    return {40, heightOfLines(m_minimumLines)};
+}
+
+bool StudioField::event(QEvent *event)
+{
+    if (m_look == Look::Filled && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_focusRing.setOn(hasFocus());
+    if (m_look == Look::Filled && event->type() == QEvent::Paint)
+        paintFill();
+    // A fixed height is that of the size hint, which depends on the width.
+    if (event->type() == QEvent::Resize && heightForWidth(width()) != height())
+        updateGeometry();
+    return PlainTextEdit::event(event);
+}
+
+void StudioField::keyPressEvent(QKeyEvent *event)
+{
+    if (m_lines != Lines::Multiple && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        event->ignore();
+    else
+        PlainTextEdit::keyPressEvent(event);
+}
+
+void StudioField::insertFromMimeData(const QMimeData *source)
+{
+    static const QRegularExpression lineBreaks(R"(\R+)");
+    insertPlainText(m_lines == Lines::Multiple ? source->text() : source->text().replace(lineBreaks, " "));
+    ensureCursorVisible();
+}
+
+/// Counts no further than the maximum.
+int StudioField::lineCount(int textWidth) const
+{
+    if (m_maximumLines == 1)
+        return 1;
+    QTextLayout layout(text().replace('\n', QChar::LineSeparator), font());
+    layout.setTextOption(document()->defaultTextOption());
+    layout.beginLayout();
+    while (layout.lineCount() < m_maximumLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(textWidth);
+    }
+    layout.endLayout();
+    return layout.lineCount();
+}
+
+int StudioField::heightOfLines(int count) const
+{
+    return count * qCeil(QFontMetricsF(font()).lineSpacing()) + viewportMargins().top() + viewportMargins().bottom();
+}
+
+void StudioField::paintFill()
+{
+    QPainter painter(this);
+    Surfaces::fill(painter, rect(), Surfaces::fieldRadius, StudioStyle::field(palette()));
+    Surfaces::paintFocusRing(painter, rect(), Surfaces::fieldRadius, palette(), m_focusRing.value());
+}

@@ -1,0 +1,148 @@
+#include "support/Drive.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+constexpr int patienceMilliseconds = 20'000;
+
+/// Lets layouts and deferred deletions catch up, as they would between two of a teacher's gestures.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void scrollIntoView(QWidget *widget, QPoint point)
+{
+    for (QWidget *ancestor = widget; !ancestor->isWindow(); ancestor = ancestor->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(ancestor->parentWidget());
+        if (area && area->widget() && area->widget()->isAncestorOf(widget)) {
+            const QPoint inContent = widget->mapTo(area->widget(), point);
+            area->ensureVisible(inContent.x(), inContent.y(), 20, 20);
+        }
+    }
+}
+
+QWindow *keyboardWindow()
+{
+    Drive::await("a window with the keyboard", [] {
+        const QWidget *active = QApplication::activeWindow();
+        return active && active->isVisible();
+    });
+    return QApplication::activeWindow()->windowHandle();
+}
+
+}
+
+bool Drive::waitUntil(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, patienceMilliseconds);
+}
+
+void Drive::await(const QString &what, const std::function<bool()> &condition)
+{
+    if (!waitUntil(condition))
+        throw std::runtime_error("Waited in vain for " + what.toStdString());
+}
+
+void Drive::activate(QWidget *window)
+{
+    window->show();
+    await("a window to show", [&] { return window->windowHandle()->isExposed(); });
+    window->activateWindow();
+    await("a window to become active", [&] { return QApplication::activeWindow() == window; });
+    settle();
+}
+
+QWidget *Drive::findWidget(QWidget *root, const QString &what, const std::function<bool(QWidget *)> &test)
+{
+    QWidget *found = nullptr;
+    await("the widget " + what, [&] {
+        const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+        const auto match =
+            std::ranges::find_if(widgets, [&](QWidget *widget) { return widget->isVisible() && test(widget); });
+        found = match == widgets.end() ? nullptr : *match;
+        return found != nullptr;
+    });
+    return found;
+}
+
+QStringList Drive::labels(QWidget *root)
+{
+    settle();
+    QStringList texts;
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible())
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+void Drive::click(QWidget *widget, std::optional<QPoint> point, Qt::MouseButton button)
+{
+    settle();
+    scrollIntoView(widget, point.value_or(widget->rect().center()));
+    settle();
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), button, {},
+                      widget->mapTo(window, point.value_or(widget->rect().center())));
+    settle();
+}
+
+void Drive::click(QWidget *root, const QString &name)
+{
+    click(find<QAbstractButton>(root, name));
+}
+
+void Drive::chooseMenuItem(const QString &text)
+{
+    await("a menu", [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; });
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text && !action->isSeparator())
+            return click(menu, menu->actionGeometry(action).center());
+    }
+    menu->close();
+    throw std::runtime_error("No menu item " + text.toStdString());
+}
+
+void Drive::chooseFile(const QString &path)
+{
+    replaceText(window<QFileDialog>()->findChild<QLineEdit *>("fileNameEdit"), path);
+    // The list of completions would take the Return key for itself.
+    if (QWidget *completions = QApplication::activePopupWidget())
+        completions->hide();
+    press(Qt::Key_Return);
+}
+
+void Drive::type(const QString &text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        const Qt::Key key = character == '\n' ? Qt::Key_Return : Qt::Key(QChar::toUpper(character));
+        QTest::sendKeyEvent(QTest::Click, keyboardWindow(), key,
+                            character == '\n' ? "\r" : QString::fromUcs4(&character, 1), {});
+    }
+    settle();
+}
+
+void Drive::press(QKeyCombination keys)
+{
+    QTest::keyClick(keyboardWindow(), keys.key(), keys.keyboardModifiers());
+    settle();
+}
+
+void Drive::replaceText(QWidget *field, const QString &text)
+{
+    click(field);
+    press(Qt::CTRL | Qt::Key_A);
+    if (text.isEmpty())
+        press(Qt::Key_Backspace);
+    type(text);
+}

@@ -1,0 +1,16 @@
+#include "support/ScratchFolder.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    const ScratchFolder home;
+    home.becomeHome();
+    testing::InitGoogleTest(&argc, argv);
+    const QApplication application(argc, argv);
+    Theme::install();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,154 @@
+#include "core/Bundle.h"
+#include "support/Drive.h"
+#include "support/ScratchFolder.h"
+#include "support/Testing.h"
+#include "ui/Alert.h"
+#include "ui/ChoicePicker.h"
+#include "ui/FileChooser.h"
+#include "ui/FlowLayout.h"
+#include "ui/Icons.h"
+#include "ui/Platform.h"
+#include "ui/SegmentedControl.h"
+#include "ui/StudioStyle.h"
+#include "ui/Switch.h"
+#include "ui/Theme.h"
+#include "ui/TypeStrip.h"
+
+#include <QHelpEvent>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+QImage blankImage()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage symbol(const QString &key)
+{
+    QImage image = blankImage();
+    QPainter painter(&image);
+    Icons::paint(painter, image.rect(), key, 24, Qt::black);
+    return image;
+}
+
+}
+
+TEST(Icons, EveryKeyAndEveryChoiceHasADrawingAndTheRestAreCircles)
+{
+    const JSONObject symbols = JSON::parse(Bundle::module().contents("symbols.json")).toObject();
+    for (const JSONMember &entry : symbols)
+        EXPECT_FALSE(symbol(entry.key) == blankImage()) << qPrintable(entry.key);
+    for (const ChoiceField &field : Pedagogy::fields()) {
+        for (const Choice &choice : field.choices)
+            EXPECT_TRUE(symbols.contains(choice.id)) << qPrintable(choice.id);
+    }
+    EXPECT_TRUE(symbol("inconnu") == symbol("undefined"));
+}
+
+TEST(Platform, WordsTextsForThisDesktop)
+{
+    EXPECT_EQ(Platform::wording("Sur ce Mac"), "Sur cet ordinateur");
+    EXPECT_EQ(Platform::wording("Afficher dans le Finder"), "Afficher dans le gestionnaire de fichiers");
+    EXPECT_EQ(Platform::wording("liste (⌘1), modèle (⇧⌘M), IA (⌥⌘I)"),
+              "liste (Ctrl+1), modèle (Ctrl+Maj+M), IA (Ctrl+Alt+I)");
+}
+
+TEST(FlowLayout, WrapsOnlyWhatDoesNotFit)
+{
+    QWidget parent;
+    auto *flow = new FlowLayout(8, &parent);
+    for (int count = 0; count < 3; ++count) {
+        auto *item = new QWidget;
+        item->setFixedSize(40, 20);
+        flow->addWidget(item);
+    }
+    parent.show();
+    EXPECT_EQ(flow->heightForWidth(136), 20);
+    EXPECT_EQ(flow->heightForWidth(0), 76);
+    flow->setGeometry({0, 0, 100, 100});
+    EXPECT_EQ(flow->itemAt(1)->geometry().topLeft(), QPoint(48, 0));
+    EXPECT_EQ(flow->itemAt(2)->geometry().topLeft(), QPoint(0, 28));
+}
+
+TEST(TypeStrip, SharesItsWidthByDuration)
+{
+    TypeStrip strip(8);
+    strip.resize(200, 8);
+    strip.setActivities(
+        recordsOf<Activity>(json(R"([{"type":"read","duration":30},{"duration":0},{"type":"produce"}])")));
+    const QImage image = strip.grab().toImage();
+    EXPECT_EQ(image.pixelColor(142, 4), StudioStyle::color("read"));
+    EXPECT_EQ(image.pixelColor(158, 4), StudioStyle::color("produce"));
+}
+
+TEST(Choosers, ShowTheirBindingAndWriteOnlyWhenUsed)
+{
+    const auto selection = Binding<QString>::holding("inconnu");
+    const auto isGrid = selection.part([](const QString &id) { return id == "grid"; }, [](QString &, bool) {});
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *picker = new ChoicePicker("Disposition", {{"list", "Liste"}, {"grid", "Lignes & colonnes"}}, selection);
+    column->addWidget(picker);
+    column->addWidget(new SegmentedControl("Vue", {{"list", {"Liste"}}, {"grid", {"Grille"}}}, selection));
+    column->addWidget(new Switch("Refusé", isGrid));
+    Drive::activate(&window);
+    EXPECT_EQ(picker->shownText(), "inconnu");
+
+    Drive::click(picker);
+    Drive::chooseMenuItem("Lignes && colonnes");
+    EXPECT_EQ(selection.get(), "grid");
+    EXPECT_TRUE(Drive::find<QAbstractButton>(&window, "Grille")->isChecked());
+
+    Drive::click(&window, "Refusé");
+    EXPECT_TRUE(Drive::find<Switch>(&window)->isChecked());
+    Drive::click(&window, "Liste");
+    EXPECT_EQ(picker->shownText(), "Liste");
+    EXPECT_FALSE(Drive::find<QAbstractButton>(&window, "Grille")->isChecked());
+}
+
+TEST(Alert, RunsItsActionOnlyWhenChosenAndIsAsDarkAsItsWindow)
+{
+    QWidget window;
+    Theme::forceDark(&window);
+    Drive::activate(&window);
+    int deletions = 0;
+    const auto ask = [&] {
+        Alert::confirm(&window, "Supprimer ?", {}, "Supprimer", StudioButton::Look::Destructive, [&] { ++deletions; });
+        return Drive::window<Alert>();
+    };
+
+    EXPECT_TRUE(StudioStyle::isDark(ask()->palette()));
+    Drive::press(Qt::Key_Return);
+    Drive::press(Qt::Key_Escape);
+    EXPECT_EQ(deletions, 0);
+    Drive::click(ask(), "Supprimer");
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(Drive::visibleWindow<Alert>(), nullptr);
+}
+
+TEST(Theme, ShowsTooltipsLiterally)
+{
+    QWidget window;
+    window.setToolTip("<b>x</b> & y");
+    Drive::activate(&window);
+    QHelpEvent event(QEvent::ToolTip, {5, 5}, window.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&window, &event);
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), "<b>x</b> & y");
+}
+
+TEST(FileChooser, AddsTheExtensionToTheChosenName)
+{
+    const ScratchFolder folder;
+    QWidget window;
+    Drive::activate(&window);
+    std::optional<QString> chosen;
+    FileChooser::save(&window, "Exporter", {"JSON", {"json"}}, folder.path("Plan.json"),
+                      [&](const std::optional<QString> &path) { chosen = path; });
+    Drive::chooseFile(folder.path("Séance"));
+    EXPECT_EQ(chosen, folder.path("Séance.json"));
+}

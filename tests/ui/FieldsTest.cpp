@@ -1,0 +1,136 @@
+#include "support/Drive.h"
+#include "support/Testing.h"
+#include "ui/NumberField.h"
+#include "ui/StudioField.h"
+
+#include <QClipboard>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+/// A value that counts its writes, and can refuse them as a read-only document does.
+template <typename T>
+struct Store : ChangeNotifier
+{
+    explicit Store(T initial)
+        : value(std::move(initial))
+    {
+    }
+
+    Binding<T> binding()
+    {
+        const auto write = [this](const T &newValue) {
+            ++writes;
+            if (!refuses)
+                changeTo(newValue);
+        };
+        return {[this] { return value; }, write, this};
+    }
+
+    void changeTo(const T &newValue)
+    {
+        value = newValue;
+        emit changed();
+    }
+
+    T value;
+    int writes = 0;
+    bool refuses = false;
+};
+
+struct Form : QWidget
+{
+    explicit Form(QWidget *field)
+    {
+        auto *column = new QVBoxLayout(this);
+        column->addWidget(field);
+        column->addStretch();
+        resize(260, 500);
+        Drive::activate(this);
+        field->setFocus();
+    }
+};
+
+}
+
+TEST(StudioField, KeepsNoBreakSpacesWhenTypingAndCopying)
+{
+    Store<QString> text("Durée\u00A0: 5\u202Fmin");
+    const Form form(new StudioField("Titre", text.binding()));
+    Drive::press(Qt::Key_End);
+    Drive::type("\u00A0!\n");
+    EXPECT_EQ(text.value, "Durée\u00A0: 5\u202Fmin\u00A0!");
+
+    Drive::press(Qt::CTRL | Qt::Key_A);
+    Drive::press(Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), text.value);
+}
+
+TEST(StudioField, ShowsAnOutsideChangeWithoutWritingOrLosingTheCaret)
+{
+    Store<QString> text("un\r\ndeux");
+    auto *field = new StudioField("Texte", text.binding(), StudioField::Lines::Multiple);
+    const Form form(field);
+    field->select({5, 0});
+    text.changeTo("zéro un\r\ndeux");
+    EXPECT_EQ(text.writes, 0);
+
+    Drive::type("-");
+    EXPECT_EQ(text.value, "zéro un\nde-ux");
+}
+
+TEST(StudioField, GoesBackWhenTheWriteIsRefusedAndLeavesUndoToTheWindow)
+{
+    Store<QString> text("Plan");
+    text.refuses = true;
+    auto *field = new StudioField("Titre", text.binding());
+    Form form(field);
+    int undone = 0;
+    new QShortcut(QKeySequence::Undo, &form, [&] { ++undone; });
+
+    Drive::type("x");
+    Drive::press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(field->text(), "Plan");
+    EXPECT_EQ(undone, 1);
+}
+
+TEST(StudioField, GrowsWithItsTextUpToItsLimit)
+{
+    Store<QString> text("Un");
+    auto *field = new StudioField("Titre", text.binding(), StudioField::Lines::Wrapping, StudioField::Look::Plain);
+    field->setLineRange(1, 4);
+    const Form form(field);
+    const int oneLine = field->height();
+
+    Drive::type(QString("un mot de plus ").repeated(3));
+    EXPECT_EQ(field->height(), 2 * oneLine);
+    EXPECT_EQ(field->document()->size().height(), field->viewport()->height());
+    text.changeTo(QString("encore ").repeated(100));
+    EXPECT_TRUE(Drive::waitUntil([&] { return field->height() == 4 * oneLine; }));
+}
+
+TEST(NumberField, WritesOnceWithinItsLimitsAndOnlyWhatWasTyped)
+{
+    const struct
+    {
+        QString typed;
+        double stored;
+        int writes;
+    } cases[] = {{"12,5", 12.5, 1}, {"0", 1, 1}, {"250 000", 100'000, 1}, {"nan", 0.5, 0}, {"", 0.5, 0}};
+    for (const auto &[typed, stored, writes] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        Store<double> minutes(0.5);
+        auto *field = new NumberField("Minutes", minutes.binding(), 1, 100'000);
+        const Form form(field);
+        Drive::press(Qt::Key_Return);
+        Drive::replaceText(field, typed);
+        EXPECT_EQ(minutes.writes, 0);
+
+        Drive::press(Qt::Key_Return);
+        field->clearFocus();
+        EXPECT_EQ(minutes.value, stored);
+        EXPECT_EQ(minutes.writes, writes);
+        EXPECT_EQ(field->text(), QString::number(stored).replace('.', ','));
+    }
+}
