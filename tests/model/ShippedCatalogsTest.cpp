@@ -46,6 +46,7 @@ TEST(ShippedCatalogs, EveryCompetencyCanBeShownExportedAndFoundAgain)
     expectDistinct(catalog.competencies, &CompetencyCatalog::Competency::id);
     expectDistinct(catalog.competencies, &CompetencyCatalog::Competency::descriptionFr);
     expectDistinct(catalog.competencies, [&](const auto &competency) { return catalog.shortLabel(competency); });
+    expectDistinct(catalog.competencies, [](const auto &entry) { return entry.code + " · " + entry.labelFr; });
     for (const auto &competency : catalog.competencies) {
         EXPECT_EQ(catalog.sections({competency}).size(), 1) << qPrintable(competency.id);
         // These two separate the competencies in a cell of an exported table.
