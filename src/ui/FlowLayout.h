@@ -21,14 +21,15 @@ public:
     [[nodiscard]] QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
 
-private:
+protected:
     struct Arrangement
     {
         QSize size; ///< Margins included.
         QList<QRect> places;
     };
 
-    [[nodiscard]] Arrangement arrangement(int width) const;
+    [[nodiscard]] virtual Arrangement arrangement(int width) const;
 
+private:
     QList<QLayoutItem *> m_items;
 };
