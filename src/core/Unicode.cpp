@@ -91,6 +91,20 @@ bool Unicode::isLineBreak(QChar character)
     return (unit >= u'\n' && unit <= u'\r') || unit == 0x85 || unit == 0x2028 || unit == 0x2029;
 }
 
+QString Unicode::withLineFeeds(QString text)
+{
+    // In one pass: QString::replace moves the rest of the text again for every thousand matches.
+    qsizetype length = 0;
+    QChar previous;
+    for (QChar *units = text.data(); const QChar unit : QStringView(text)) {
+        if (unit != '\n' || previous != '\r')
+            units[length++] = unit == '\r' ? QChar('\n') : unit;
+        previous = unit;
+    }
+    text.truncate(length);
+    return text;
+}
+
 QString Unicode::trimmedSpaces(const QString &text)
 {
     QStringView rest = text;

@@ -29,6 +29,9 @@ namespace Unicode {
 
 [[nodiscard]] bool isLineBreak(QChar character);
 
+/// With a line feed alone in place of every CR LF and of every lone CR.
+[[nodiscard]] QString withLineFeeds(QString text);
+
 /// Without spaces and tabs at both ends. Unlike `QString::trimmed`, it keeps line breaks.
 [[nodiscard]] QString trimmedSpaces(const QString &text);
 

@@ -13,4 +13,8 @@ namespace ScenarioImporter {
 /// Reads the bytes in the format that the name's extension tells, then validates leniently. Throws a `UserError`.
 [[nodiscard]] Scenario decode(const QByteArray &bytes, const QString &filename);
 
+/// The text of a file in UTF-8 or UTF-16, without its byte-order mark, every line ended by a line feed alone.
+/// Throws a `UserError` for any other encoding.
+[[nodiscard]] QString text(const QByteArray &bytes);
+
 }

@@ -68,6 +68,11 @@ const QList<ChoiceField> &Pedagogy::fields()
     return fields;
 }
 
+const QList<Choice> &Pedagogy::choices(const QString &key)
+{
+    return std::ranges::find(fields(), key, &ChoiceField::key)->choices;
+}
+
 bool Pedagogy::contains(const QString &id, const QList<Choice> &choices)
 {
     return std::ranges::find(choices, id, &Choice::id) != choices.end();

@@ -32,6 +32,9 @@ namespace Pedagogy {
 /// The six lists above, in that order, each with its key.
 [[nodiscard]] const QList<ChoiceField> &fields();
 
+/// The list of that activity key, which must be one of the six.
+[[nodiscard]] const QList<Choice> &choices(const QString &key);
+
 [[nodiscard]] bool contains(const QString &id, const QList<Choice> &choices);
 
 /// The label of the choice with this id, or the id itself when there is none.

@@ -1,0 +1,56 @@
+#include "interchange/ExportPayload.h"
+
+#include "core/JSON.h"
+#include "core/Result.h"
+#include "interchange/package/ImportZip.h"
+#include "interchange/package/OfficePackage.h"
+#include "interchange/package/StoredZip.h"
+
+namespace {
+
+constexpr auto formatName = "trevalune-export";
+
+}
+
+QByteArray ExportPayload::encode(const Scenario &scenario, quint32 checksum)
+{
+    return QByteArray(R"({"format":")") + formatName + R"(","version":1,"checksum":)" + QByteArray::number(checksum)
+           + R"(,"scenario":)" + JSON::pretty(scenario.fields) + '}';
+}
+
+std::optional<Scenario> ExportPayload::decode(const QByteArray &payload, quint32 checksum)
+{
+    try {
+        const JSONObject root = JSON::parse(payload).toObject();
+        if (root["format"] != formatName || !root.contains("checksum") || root["checksum"].toNumber() != checksum)
+            return std::nullopt;
+        return Scenario::fromJSON(root["scenario"]);
+    } catch (const UserError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Scenario> ExportPayload::html(const QString &page)
+{
+    const QLatin1String marker(htmlMarker);
+    const QLatin1String bodyEndTag("</body>");
+    const qsizetype markerStart = page.indexOf(marker);
+    if (markerStart < 0)
+        return std::nullopt;
+    const QStringView afterMarker = QStringView(page).sliced(markerStart + marker.size());
+    const qsizetype payloadLength = afterMarker.indexOf(u"</script>");
+    const qsizetype bodyStart = page.indexOf("<body");
+    const qsizetype bodyEnd = page.lastIndexOf(bodyEndTag);
+    if (payloadLength < 0 || bodyStart < 0 || bodyEnd < bodyStart)
+        return std::nullopt;
+    const QStringView body = QStringView(page).first(bodyEnd + bodyEndTag.size()).sliced(bodyStart);
+    return decode(afterMarker.first(payloadLength).toUtf8(), StoredZip::crc32(body.toUtf8()));
+}
+
+std::optional<Scenario> ExportPayload::word(const QByteArray &bytes)
+{
+    const auto package = Result<ImportZip::Files>::of([&] { return ImportZip::files(bytes); });
+    if (!package || !package->contains(wordPart) || !package->contains(OfficePackage::wordDocument))
+        return std::nullopt;
+    return decode(package->value(wordPart), StoredZip::crc32(package->value(OfficePackage::wordDocument)));
+}

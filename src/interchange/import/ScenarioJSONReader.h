@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/Scenario.h"
+
+/// Reads the three kinds of JSON file, told apart by their content: our own documents, files of instructions for
+/// students, and LDJ files.
+namespace ScenarioJSONReader {
+
+/// Throws a `UserError`. The result has still to be validated.
+[[nodiscard]] Scenario json(const QByteArray &bytes);
+
+}

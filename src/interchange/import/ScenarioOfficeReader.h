@@ -1,0 +1,23 @@
+#pragma once
+
+#include "interchange/layout/TableColumn.h"
+#include "interchange/package/ImportZip.h"
+#include "interchange/package/XmlNode.h"
+
+/// Turns workbooks into rows for `ScenarioTableReader`, and documents into Markdown for `ScenarioTextReader`.
+/// Every refusal is a `UserError`.
+namespace ScenarioOfficeReader {
+
+/// The rows of the first sheet that has a scenario's columns, without the blank ones.
+[[nodiscard]] TableRows spreadsheet(const QByteArray &bytes);
+
+[[nodiscard]] QString word(const QByteArray &bytes);
+[[nodiscard]] QString html(const QString &text);
+
+/// The parsed main part of a Word package.
+[[nodiscard]] XmlNode wordDocument(const ImportZip::Files &package);
+
+/// The visible text of a Word or PowerPoint paragraph, with its breaks and tabs.
+[[nodiscard]] QString paragraphText(const XmlNode &paragraph);
+
+}

@@ -1,0 +1,126 @@
+#include "interchange/package/SafeMarkup.h"
+
+#include "core/Unicode.h"
+#include "interchange/ScenarioImporter.h"
+#include "model/ScenarioError.h"
+
+#include <QXmlStreamReader>
+
+#include <libxml/HTMLparser.h>
+
+#include <memory>
+
+namespace {
+
+constexpr auto xmlDeclarationsRefused = "Les déclarations d’entités XML ne sont pas acceptées.";
+constexpr auto xmlInvalid = "Le document contient un fichier XML invalide.";
+
+bool holdsDeclarations(const QString &text)
+{
+    return text.contains("<!DOCTYPE", Qt::CaseInsensitive) || text.contains("<!ENTITY", Qt::CaseInsensitive);
+}
+
+void addToken(XmlTree &tree, const QXmlStreamReader &reader)
+{
+    switch (reader.tokenType()) {
+    case QXmlStreamReader::StartElement:
+        if (!tree.open(reader.qualifiedName()))
+            throw ScenarioError::invalid(xmlInvalid);
+        for (const QXmlStreamAttribute &attribute : reader.attributes())
+            tree.addAttribute(attribute.qualifiedName(), attribute.value());
+        break;
+    case QXmlStreamReader::EndElement:
+        tree.close();
+        break;
+    case QXmlStreamReader::Characters:
+        tree.addText(reader.text());
+        break;
+    case QXmlStreamReader::DTD:
+        // UTF-16 without its byte-order mark hides the declaration from a search, but not from the parser.
+        throw ScenarioError::invalid(xmlDeclarationsRefused);
+    case QXmlStreamReader::Invalid:
+        throw ScenarioError::invalid(xmlInvalid);
+    default:
+        break;
+    }
+}
+
+/// Receives libxml2's events. Its own tree is never built: that takes a hundred bytes and more for each tag.
+struct PageListener
+{
+    XmlTree &tree;
+    bool isTooDeep = false;
+
+    static PageListener &of(void *parser)
+    {
+        return *static_cast<PageListener *>(static_cast<htmlParserCtxt *>(parser)->_private);
+    }
+
+    static QString decoded(const xmlChar *text, int length = -1)
+    {
+        return QString::fromUtf8(reinterpret_cast<const char *>(text), length);
+    }
+
+    static void start(void *parser, const xmlChar *name, const xmlChar **attributes)
+    {
+        PageListener &listener = of(parser);
+        if (!listener.tree.open(decoded(name))) {
+            listener.isTooDeep = true;
+            xmlStopParser(static_cast<htmlParserCtxt *>(parser));
+            return;
+        }
+        for (; attributes && attributes[0]; attributes += 2)
+            listener.tree.addAttribute(decoded(attributes[0]), decoded(attributes[1]));
+    }
+
+    static void end(void *parser, const xmlChar *) { of(parser).tree.close(); }
+    static void text(void *parser, const xmlChar *text, int length) { of(parser).tree.addText(decoded(text, length)); }
+};
+
+/// False when the page nests too deeply.
+bool readPage(const QByteArray &utf8, XmlTree &tree)
+{
+    constexpr int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC | HTML_PARSE_NOERROR
+                            | HTML_PARSE_NOWARNING | int(XML_PARSE_HUGE);
+    const std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxt *)> parser(htmlNewParserCtxt(), htmlFreeParserCtxt);
+    Q_CHECK_PTR(parser);
+    PageListener listener{tree};
+    parser->_private = &listener;
+    *parser->sax = {.startElement = PageListener::start,
+                    .endElement = PageListener::end,
+                    .characters = PageListener::text,
+                    .ignorableWhitespace = PageListener::text};
+    htmlCtxtReadMemory(parser.get(), utf8.constData(), int(utf8.size()), nullptr, "UTF-8", options);
+    return !listener.isTooDeep;
+}
+
+}
+
+XmlNode SafeMarkup::xml(const QByteArray &bytes)
+{
+    if (holdsDeclarations(ScenarioImporter::text(bytes)))
+        throw ScenarioError::invalid(xmlDeclarationsRefused);
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    const XmlNode::Tree tree(new XmlTree);
+    while (reader.readNext() != QXmlStreamReader::EndDocument)
+        addToken(*tree, reader);
+    tree->finish();
+    return XmlNode(tree);
+}
+
+XmlNode SafeMarkup::html(const QString &text)
+{
+    static const QRegularExpression html5Doctype = Unicode::pattern(R"((?i)<!doctype\s+html\s*>)");
+    const QByteArray page = [&] {
+        const QString rest = QString(text).remove(html5Doctype);
+        if (holdsDeclarations(rest))
+            throw ScenarioError::invalid("Ce document HTML contient des déclarations non prises en charge.");
+        return rest.toUtf8();
+    }();
+    const XmlNode::Tree tree(new XmlTree);
+    if (!readPage(page, *tree))
+        throw ScenarioError::invalid("Ce document HTML contient trop d’éléments imbriqués.");
+    tree->finish();
+    return XmlNode(tree);
+}

@@ -1,0 +1,73 @@
+#include "interchange/package/XmlTree.h"
+
+namespace {
+
+QStringView withoutPrefix(QStringView name)
+{
+    return name.sliced(name.indexOf(':') + 1);
+}
+
+}
+
+XmlTree::XmlTree()
+    : m_elements(1)
+    , m_open{0}
+{
+}
+
+bool XmlTree::open(QStringView name)
+{
+    if (m_open.size() > maximumDepth)
+        return false;
+    const int attributeCount = int(m_attributes.size());
+    m_open.push_back(int(m_elements.size()));
+    m_elements.push_back({.name = store(withoutPrefix(name)),
+                          .text = {int(m_text.size())},
+                          .attributes = {attributeCount, attributeCount}});
+    return true;
+}
+
+void XmlTree::addAttribute(QStringView name, QStringView value)
+{
+    if (name.startsWith(u"xmlns:"))
+        return;
+    m_attributes.push_back({store(withoutPrefix(name)), store(value)});
+    ++m_elements.back().attributes.end;
+}
+
+void XmlTree::addText(QStringView text)
+{
+    m_text += text;
+}
+
+void XmlTree::close()
+{
+    if (m_open.empty())
+        return;
+    Element &element = m_elements[m_open.back()];
+    element.text.end = int(m_text.size());
+    element.next = int(m_elements.size());
+    m_open.pop_back();
+}
+
+void XmlTree::finish()
+{
+    while (!m_open.empty())
+        close();
+}
+
+XmlTree::Range XmlTree::store(QStringView word)
+{
+    m_words += word;
+    return {int(m_words.size() - word.size()), int(m_words.size())};
+}
+
+QStringView XmlTree::word(Range range) const
+{
+    return QStringView(m_words).sliced(range.begin, range.end - range.begin);
+}
+
+QStringView XmlTree::text(Range range) const
+{
+    return QStringView(m_text).sliced(range.begin, range.end - range.begin);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QSharedData>
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+/// The storage behind `XmlNode`, filled by a parser. Elements lie in one list in document order and their text in
+/// one string, so that even a file made of millions of tiny elements takes only a few times its own size.
+class XmlTree : public QSharedData
+{
+public:
+    /// Far deeper than any real document, and shallow enough for every recursive walk.
+    static constexpr int maximumDepth = 256;
+
+    /// Starts with the document itself, a nameless element around all others.
+    XmlTree();
+
+    /// Starts an element inside the open one. False, and nothing done, when that would nest too deeply.
+    [[nodiscard]] bool open(QStringView name);
+
+    /// Only straight after `open`.
+    void addAttribute(QStringView name, QStringView value);
+    void addText(QStringView text);
+    void close();
+
+    /// Closes what is still open, the document included.
+    void finish();
+
+private:
+    friend class XmlNode;
+
+    struct Range
+    {
+        int begin = 0;
+        int end = 0;
+    };
+
+    struct Attribute
+    {
+        Range name;
+        Range value;
+    };
+
+    struct Element
+    {
+        Range name;
+        Range text;       ///< In `m_text`, that of its descendants included.
+        Range attributes; ///< In `m_attributes`.
+        int next = 0;     ///< The first element that is not inside this one.
+    };
+
+    [[nodiscard]] Range store(QStringView word);
+    [[nodiscard]] QStringView word(Range range) const;
+    [[nodiscard]] QStringView text(Range range) const;
+
+    std::deque<Element> m_elements;
+    std::deque<Attribute> m_attributes;
+    QString m_words; ///< Names and attribute values.
+    QString m_text;
+    std::vector<int> m_open;
+};
