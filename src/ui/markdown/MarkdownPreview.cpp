@@ -1,0 +1,159 @@
+#include "ui/markdown/MarkdownPreview.h"
+
+#include "core/Unicode.h"
+#include "ui/StudioStyle.h"
+#include "ui/markdown/MathPreview.h"
+#include "ui/markdown/NativeMarkdown.h"
+#include "ui/markdown/RichWebView.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int minimumMathHeight = 20;
+constexpr int preferredWidth = 240;
+
+}
+
+MarkdownPreview::MarkdownPreview(qreal fontSize, QString placeholder, Formulas formulas, QWidget *parent)
+    : QWidget(parent)
+    , m_placeholder(std::move(placeholder))
+    , m_fontSize(fontSize)
+    , m_formulas(formulas)
+{
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setMouseTracking(true);
+}
+
+MarkdownPreview::~MarkdownPreview() = default;
+
+void MarkdownPreview::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_content = Unicode::isBlank(text) ? Content::Blank : RichText::containsMath(text) ? Content::Math : Content::Prose;
+    m_native.reset();
+    if (m_formulas == Formulas::Picture)
+        showPicture();
+    else
+        showLive();
+    contentChanged();
+}
+
+void MarkdownPreview::showPicture()
+{
+    if (m_content != Content::Math) {
+        delete std::exchange(m_picture, nullptr);
+        return;
+    }
+    if (!m_picture) {
+        m_picture = new MathPreview(m_fontSize, this);
+        m_picture->resize(size());
+        connect(m_picture, &MathPreview::contentHeightChanged, this, &MarkdownPreview::contentChanged);
+    }
+    m_picture->setText(m_text);
+    m_picture->show();
+}
+
+void MarkdownPreview::showLive()
+{
+    if (m_content == Content::Math && !m_live) {
+        m_live = new RichWebView(RichWebView::Kind::Sized, {.fontSize = m_fontSize}, this);
+        m_live->resize(size());
+        connect(m_live, &RichWebView::contentHeightChanged, this, &MarkdownPreview::contentChanged);
+    }
+    // Once loaded, the view is kept: a formula comes and goes while its dollar signs are typed.
+    if (m_live) {
+        m_live->setBody(RichText::html(m_text));
+        m_live->setVisible(m_content == Content::Math);
+    }
+}
+
+void MarkdownPreview::contentChanged()
+{
+    updateGeometry();
+    update();
+    emit heightChanged();
+}
+
+std::optional<int> MarkdownPreview::typesetHeight(int width) const
+{
+    if (m_content != Content::Math)
+        return std::nullopt;
+    return m_picture ? m_picture->contentHeight(width) : m_live->contentHeight();
+}
+
+NativeMarkdown &MarkdownPreview::native() const
+{
+    if (!m_native)
+        m_native = std::make_unique<NativeMarkdown>(RichText::blocks(m_text), m_fontSize, palette());
+    return *m_native;
+}
+
+int MarkdownPreview::heightForWidth(int width) const
+{
+    if (m_content == Content::Blank)
+        return QFontMetrics(StudioStyle::font(m_fontSize)).height();
+    if (m_content == Content::Prose)
+        return native().height(width);
+    const std::optional<int> typeset = typesetHeight(width);
+    return std::max(typeset ? *typeset : native().height(width), minimumMathHeight);
+}
+
+QSize MarkdownPreview::sizeHint() const
+{
+    // Layouts go by `heightForWidth`; measuring the text at a width that it never gets would be wasted.
+    return {preferredWidth, minimumMathHeight};
+}
+
+void MarkdownPreview::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_native.reset();
+    QWidget::changeEvent(event);
+}
+
+void MarkdownPreview::resizeEvent(QResizeEvent *)
+{
+    if (m_picture)
+        m_picture->resize(size());
+    if (m_live)
+        m_live->resize(size());
+}
+
+void MarkdownPreview::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    if (m_content == Content::Blank) {
+        painter.setFont(StudioStyle::font(m_fontSize));
+        painter.setPen(StudioStyle::tertiary(palette()));
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, m_placeholder);
+    } else if (!isTypeset()) {
+        native().paint(painter, width(), event->rect());
+    }
+}
+
+QString MarkdownPreview::linkAt(QPoint point) const
+{
+    return m_content == Content::Prose ? native().linkAt(point, width()) : QString();
+}
+
+void MarkdownPreview::mouseMoveEvent(QMouseEvent *event)
+{
+    setCursor(linkAt(event->pos()).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    event->ignore();
+}
+
+void MarkdownPreview::mousePressEvent(QMouseEvent *event)
+{
+    const QString link = linkAt(event->pos());
+    if (event->button() == Qt::LeftButton && !link.isEmpty())
+        QDesktopServices::openUrl(link);
+    else
+        event->ignore();
+}

@@ -1,0 +1,206 @@
+#include "ui/markdown/NativeMarkdown.h"
+
+#include "ui/StudioStyle.h"
+
+#include <QPainter>
+#include <QtMath>
+
+using namespace RichText;
+
+namespace {
+
+// In multiples of the font size.
+constexpr qreal blockSpacing = 0.7;
+constexpr qreal lineSpacing = 0.3;
+constexpr qreal headingPadding = 0.3;
+constexpr qreal itemSpacing = 0.25;
+constexpr qreal minimumMarkerWidth = 0.9;
+
+constexpr qreal markerGap = 6;
+constexpr qreal quoteIndent = 11;
+constexpr qreal quoteBarWidth = 3;
+constexpr qreal secondaryOpacity = 0.62;
+constexpr qreal quoteBarOpacity = 0.16;
+constexpr int rememberedWidths = 8;
+
+qreal headingScale(int level)
+{
+    return level == 2 ? 1.35 : level == 3 ? 1.15 : 1;
+}
+
+}
+
+NativeMarkdown::NativeMarkdown(const QList<Block> &blocks, qreal fontSize, const QPalette &palette)
+    : m_fontSize(fontSize)
+    , m_font(StudioStyle::font(fontSize))
+    , m_palette(palette)
+{
+    for (const Block &block : blocks)
+        std::visit([this](const auto &kind) { add(kind); }, block);
+}
+
+void NativeMarkdown::add(const Paragraph &paragraph)
+{
+    QList<Span> spans;
+    for (const QString &line : paragraph.lines) {
+        if (!spans.isEmpty())
+            spans.append({.text = "\n"});
+        spans.append(attributed(line));
+    }
+    addRow(spans, m_font);
+}
+
+void NativeMarkdown::add(const Heading &heading)
+{
+    const QFont font = StudioStyle::font(m_fontSize * headingScale(heading.level), QFont::DemiBold);
+    addRow(attributed(heading.text), font).spaceAbove += headingPadding * m_fontSize;
+}
+
+void NativeMarkdown::add(const List &list)
+{
+    const QFontMetricsF metrics(m_font);
+    for (qsizetype index = 0; index < list.items.size(); ++index) {
+        Row &row = addRow(attributed(list.items[index]), m_font);
+        row.marker = list.ordered ? QString::number(index + 1) + '.' : QStringLiteral("•");
+        // Measured on zeros, so that numbers of as many digits line up.
+        const qreal markerWidth =
+            list.ordered ? metrics.horizontalAdvance(QString(row.marker.size() - 1, '0') + '.') : 0;
+        row.indent = std::max(markerWidth, minimumMarkerWidth * m_fontSize) + markerGap;
+        if (index > 0)
+            row.spaceAbove = itemSpacing * m_fontSize;
+    }
+}
+
+void NativeMarkdown::add(const Quote &quote)
+{
+    Row &row = addRow(attributed(quote.text), m_font);
+    row.indent = quoteIndent;
+    row.quoted = true;
+}
+
+void NativeMarkdown::add(const Math &math)
+{
+    addRow({{.text = "$$\n" + math.formula + "\n$$", .code = true}}, m_font);
+}
+
+NativeMarkdown::Row &NativeMarkdown::addRow(const QList<Span> &spans, const QFont &font)
+{
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (const Span &span : spans) {
+        if (span.bold || span.italic || span.code || span.link)
+            formats.append({int(text.size()), int(span.text.size()), format(span)});
+        text += span.text;
+    }
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    Row &row = m_rows.emplace_back();
+    row.spaceAbove = m_rows.size() > 1 ? blockSpacing * m_fontSize : 0;
+    row.text.setText(text.replace('\n', QChar::LineSeparator));
+    row.text.setFont(font);
+    row.text.setFormats(formats);
+    row.text.setTextOption(wrapping);
+    row.text.setCacheEnabled(true);
+    return row;
+}
+
+QTextCharFormat NativeMarkdown::format(const Span &span) const
+{
+    QTextCharFormat format;
+    if (span.bold)
+        format.setFontWeight(QFont::Bold);
+    if (span.italic)
+        format.setFontItalic(true);
+    if (span.code)
+        format.setFontFamilies({"monospace"});
+    if (span.link) {
+        format.setAnchorHref(*span.link);
+        format.setForeground(m_palette.color(QPalette::Active, QPalette::Link));
+    }
+    return format;
+}
+
+int NativeMarkdown::height(int width)
+{
+    if (!m_heights.contains(width))
+        layOut(width);
+    return m_heights.value(width);
+}
+
+void NativeMarkdown::layOut(int width)
+{
+    if (std::exchange(m_width, width) == width)
+        return;
+    qreal bottom = 0;
+    for (Row &row : m_rows) {
+        const qreal top = qRound(bottom + row.spaceAbove);
+        qreal lineTop = top;
+        row.text.beginLayout();
+        for (QTextLine line = row.text.createLine(); line.isValid(); line = row.text.createLine()) {
+            line.setLineWidth(std::max(width - row.indent, m_fontSize));
+            line.setPosition({row.indent, lineTop});
+            bottom = lineTop + line.height();
+            lineTop = qRound(bottom + lineSpacing * m_fontSize);
+        }
+        row.text.endLayout();
+        row.area = QRectF(0, top, width, bottom - top);
+    }
+    if (m_heights.size() >= rememberedWidths)
+        m_heights.clear();
+    m_heights.insert(width, qCeil(bottom));
+}
+
+void NativeMarkdown::paint(QPainter &painter, int width, const QRect &exposed)
+{
+    layOut(width);
+    for (const Row &row : m_rows) {
+        if (row.area.intersects(exposed))
+            paintRow(painter, row);
+    }
+}
+
+void NativeMarkdown::paintRow(QPainter &painter, const Row &row) const
+{
+    if (row.quoted) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink(quoteBarOpacity));
+        painter.drawRoundedRect(QRectF(0, row.area.top(), quoteBarWidth, row.area.height()), quoteBarWidth / 2,
+                                quoteBarWidth / 2);
+    }
+    if (!row.marker.isEmpty()) {
+        const qreal left = row.indent - markerGap - QFontMetricsF(m_font).horizontalAdvance(row.marker);
+        painter.setFont(m_font);
+        painter.setPen(ink(secondaryOpacity));
+        painter.drawText(QPointF(left, row.area.top() + row.text.lineAt(0).ascent()), row.marker);
+    }
+    painter.setPen(ink(row.quoted ? secondaryOpacity : 1));
+    row.text.draw(&painter, {});
+}
+
+QString NativeMarkdown::linkAt(QPoint point, int width)
+{
+    layOut(width);
+    for (const Row &row : m_rows) {
+        for (int index = 0; index < row.text.lineCount(); ++index) {
+            const QTextLine line = row.text.lineAt(index);
+            if (!line.naturalTextRect().contains(point))
+                continue;
+            const int position = line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
+            for (const QTextLayout::FormatRange &range : row.text.formats()) {
+                if (position >= range.start && position < range.start + range.length)
+                    return range.format.anchorHref();
+            }
+        }
+    }
+    return {};
+}
+
+QColor NativeMarkdown::ink(qreal opacity) const
+{
+    // The active colours, so that a field of a read-only window stays legible.
+    QColor color = m_palette.color(QPalette::Active, QPalette::Text);
+    color.setAlphaF(float(opacity));
+    return color;
+}

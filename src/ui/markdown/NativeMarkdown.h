@@ -1,0 +1,53 @@
+#pragma once
+
+#include "richtext/RichText.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPalette>
+#include <QTextLayout>
+
+#include <deque>
+
+/// Lays out and paints Markdown blocks without a web view. Formulas stay as they were typed.
+class NativeMarkdown
+{
+public:
+    NativeMarkdown(const QList<RichText::Block> &blocks, qreal fontSize, const QPalette &palette);
+
+    /// Remembered, as layouts ask for the same few widths again and again.
+    [[nodiscard]] int height(int width);
+    void paint(QPainter &painter, int width, const QRect &exposed);
+    /// The address of the link under the point; empty when there is none.
+    [[nodiscard]] QString linkAt(QPoint point, int width);
+
+private:
+    /// A run of wrapped lines: a paragraph, a heading, a list item or a quoted line.
+    struct Row
+    {
+        QTextLayout text;
+        qreal spaceAbove = 0;
+        qreal indent = 0;
+        QString marker;
+        bool quoted = false;
+        QRectF area;
+    };
+
+    void add(const RichText::Paragraph &paragraph);
+    void add(const RichText::Heading &heading);
+    void add(const RichText::List &list);
+    void add(const RichText::Quote &quote);
+    void add(const RichText::Math &math);
+    Row &addRow(const QList<RichText::Span> &spans, const QFont &font);
+    [[nodiscard]] QTextCharFormat format(const RichText::Span &span) const;
+    void layOut(int width);
+    void paintRow(QPainter &painter, const Row &row) const;
+    [[nodiscard]] QColor ink(qreal opacity) const;
+
+    qreal m_fontSize;
+    QFont m_font;
+    QPalette m_palette;
+    std::deque<Row> m_rows;
+    std::optional<int> m_width;
+    QHash<int, int> m_heights;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/markdown/RichPageTemplate.h"
+
+#include <QWidget>
+
+class RichPage;
+
+/// Shows an HTML fragment with its formulas typeset, in the widget's colours and on a transparent ground.
+/// Making one starts the web engine.
+class RichWebView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Presentation = RichPageTemplate::Presentation;
+
+    enum class Kind {
+        Page, ///< Scrolls, and its links can be clicked.
+        Sized, ///< Inert, for an owner that makes it as high as its content.
+    };
+
+    RichWebView(Kind kind, Presentation presentation, QWidget *parent = nullptr);
+
+    /// Replaces the content in place.
+    void setBody(const QString &html);
+    /// A change reloads the page.
+    void setPresentation(const Presentation &presentation);
+    /// Scrolls to the element of that identifier, once, and again after each reload.
+    void setAnchor(const std::optional<QString> &anchor);
+    /// Links go to the browser, except those within the page and those for which `handler` returns true.
+    void setOnNavigate(std::function<bool(const QUrl &)> handler);
+
+    /// Nothing before the page has measured its content, and when the engine has failed.
+    [[nodiscard]] std::optional<int> contentHeight() const { return m_contentHeight; }
+
+signals:
+    void contentHeightChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void load();
+    void synchronize();
+    void setContentHeight(std::optional<int> height);
+    [[nodiscard]] RichPageTemplate::Math neededMath() const;
+
+    /// What the loaded page has been given so far.
+    struct Shown
+    {
+        RichPageTemplate::Math math;
+        JSONObject theme;
+        QString body;
+        std::optional<QString> anchor;
+    };
+
+    Kind m_kind;
+    Presentation m_presentation;
+    QString m_body;
+    std::optional<QString> m_anchor;
+    std::optional<Shown> m_shown;
+    std::optional<int> m_contentHeight;
+    RichPage *m_page = nullptr; ///< Null without an engine.
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The browser engine behind formulas and help pages. It costs a third of a second and several processes, so
+/// nothing starts it before a page is needed.
+namespace WebEngine {
+
+/// Starts the engine unless it already runs. No page may be made when this fails.
+[[nodiscard]] bool start();
+
+}
