@@ -50,11 +50,12 @@ void FormulaTypesetter::startNext()
     const auto inSight =
         std::ranges::find_if(m_requests, [](const Request &request) { return !request.client->visibleRegion().isEmpty(); });
     const TypesettingJob job = (inSight != m_requests.end() ? *inSight : m_requests.first()).job;
-    if (m_failuresInARow >= toleratedFailures || !WebEngine::start()) {
+    if (m_failuresInARow >= toleratedFailures) {
         answer(job, {});
         return;
     }
     if (!m_view) {
+        WebEngine::start();
         m_view = new TypesettingView;
         connect(m_view, &TypesettingView::finished, this, &FormulaTypesetter::finish);
         // The last routine added runs first, so the view goes before the engine shuts down.

@@ -17,7 +17,7 @@ constexpr int preferredWidth = 240;
 
 }
 
-MarkdownPreview::MarkdownPreview(qreal fontSize, QString placeholder, Formulas formulas, QWidget *parent)
+MarkdownPreview::MarkdownPreview(double fontSize, QString placeholder, Formulas formulas, QWidget *parent)
     : QWidget(parent)
     , m_placeholder(std::move(placeholder))
     , m_fontSize(fontSize)
@@ -131,7 +131,7 @@ void MarkdownPreview::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (m_content == Content::Blank) {
         painter.setFont(StudioStyle::font(m_fontSize));
-        painter.setPen(StudioStyle::tertiary(palette()));
+        painter.setPen(StudioStyle::ink(palette(), Ink::Tertiary));
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, m_placeholder);
     } else if (!isTypeset()) {
         native().paint(painter, width(), event->rect());

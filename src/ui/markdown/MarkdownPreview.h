@@ -21,7 +21,7 @@ public:
         Live, ///< In a web view of its own, for the one preview that follows the typing of a long text.
     };
 
-    MarkdownPreview(qreal fontSize, QString placeholder, Formulas formulas = Formulas::Picture,
+    MarkdownPreview(double fontSize, QString placeholder, Formulas formulas = Formulas::Picture,
                     QWidget *parent = nullptr);
     ~MarkdownPreview() override;
 
@@ -57,7 +57,7 @@ private:
 
     QString m_text;
     QString m_placeholder;
-    qreal m_fontSize;
+    double m_fontSize;
     Formulas m_formulas;
     Content m_content = Content::Blank;
     mutable std::unique_ptr<NativeMarkdown> m_native; ///< Made when first measured.

@@ -20,7 +20,7 @@ std::optional<int> heightOf(const QImage &picture)
 
 }
 
-MathPreview::MathPreview(qreal fontSize, QWidget *parent)
+MathPreview::MathPreview(double fontSize, QWidget *parent)
     : QWidget(parent)
     , m_fontSize(int(fontSize))
 {
@@ -67,7 +67,7 @@ void MathPreview::paintEvent(QPaintEvent *)
 
 TypesettingJob MathPreview::job(int width) const
 {
-    return {m_text, width, m_fontSize, RichPageTemplate::theme(*this), devicePixelRatio()};
+    return {m_text, width, m_fontSize, RichPageTemplate::theme(palette()), devicePixelRatio()};
 }
 
 void MathPreview::refresh(std::chrono::milliseconds delay)

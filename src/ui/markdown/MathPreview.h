@@ -12,7 +12,7 @@ class MathPreview : public QWidget
     Q_OBJECT
 
 public:
-    MathPreview(qreal fontSize, QWidget *parent);
+    MathPreview(double fontSize, QWidget *parent);
 
     void setText(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "ui/markdown/NativeMarkdown.h"
 
 #include "ui/StudioStyle.h"
+#include "ui/Surfaces.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -10,27 +11,26 @@ using namespace RichText;
 namespace {
 
 // In multiples of the font size.
-constexpr qreal blockSpacing = 0.7;
-constexpr qreal lineSpacing = 0.3;
-constexpr qreal headingPadding = 0.3;
-constexpr qreal itemSpacing = 0.25;
-constexpr qreal minimumMarkerWidth = 0.9;
+constexpr double blockSpacing = 0.7;
+constexpr double lineSpacing = 0.3;
+constexpr double headingPadding = 0.3;
+constexpr double itemSpacing = 0.25;
+constexpr double minimumMarkerWidth = 0.9;
 
-constexpr qreal markerGap = 6;
-constexpr qreal quoteIndent = 11;
-constexpr qreal quoteBarWidth = 3;
-constexpr qreal secondaryOpacity = 0.62;
-constexpr qreal quoteBarOpacity = 0.16;
+constexpr double markerGap = 6;
+constexpr double quoteIndent = 11;
+constexpr double quoteBarWidth = 3;
+constexpr double quoteBarOpacity = 0.16;
 constexpr int rememberedWidths = 8;
 
-qreal headingScale(int level)
+double headingScale(int level)
 {
     return level == 2 ? 1.35 : level == 3 ? 1.15 : 1;
 }
 
 }
 
-NativeMarkdown::NativeMarkdown(const QList<Block> &blocks, qreal fontSize, const QPalette &palette)
+NativeMarkdown::NativeMarkdown(const QList<Block> &blocks, double fontSize, const QPalette &palette)
     : m_fontSize(fontSize)
     , m_font(StudioStyle::font(fontSize))
     , m_palette(palette)
@@ -63,7 +63,7 @@ void NativeMarkdown::add(const List &list)
         Row &row = addRow(attributed(list.items[index]), m_font);
         row.marker = list.ordered ? QString::number(index + 1) + '.' : QStringLiteral("•");
         // Measured on zeros, so that numbers of as many digits line up.
-        const qreal markerWidth =
+        const double markerWidth =
             list.ordered ? metrics.horizontalAdvance(QString(row.marker.size() - 1, '0') + '.') : 0;
         row.indent = std::max(markerWidth, minimumMarkerWidth * m_fontSize) + markerGap;
         if (index > 0)
@@ -113,10 +113,10 @@ QTextCharFormat NativeMarkdown::format(const Span &span) const
     if (span.italic)
         format.setFontItalic(true);
     if (span.code)
-        format.setFontFamilies({"monospace"});
+        format.setFontFamilies(StudioStyle::monospacedFont(m_fontSize).families());
     if (span.link) {
         format.setAnchorHref(*span.link);
-        format.setForeground(m_palette.color(QPalette::Active, QPalette::Link));
+        format.setForeground(StudioStyle::ink(m_palette, Ink::Accent));
     }
     return format;
 }
@@ -132,10 +132,10 @@ void NativeMarkdown::layOut(int width)
 {
     if (std::exchange(m_width, width) == width)
         return;
-    qreal bottom = 0;
+    double bottom = 0;
     for (Row &row : m_rows) {
-        const qreal top = qRound(bottom + row.spaceAbove);
-        qreal lineTop = top;
+        const double top = qRound(bottom + row.spaceAbove);
+        double lineTop = top;
         row.text.beginLayout();
         for (QTextLine line = row.text.createLine(); line.isValid(); line = row.text.createLine()) {
             line.setLineWidth(std::max(width - row.indent, m_fontSize));
@@ -163,19 +163,15 @@ void NativeMarkdown::paint(QPainter &painter, int width, const QRect &exposed)
 void NativeMarkdown::paintRow(QPainter &painter, const Row &row) const
 {
     if (row.quoted) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ink(quoteBarOpacity));
-        painter.drawRoundedRect(QRectF(0, row.area.top(), quoteBarWidth, row.area.height()), quoteBarWidth / 2,
-                                quoteBarWidth / 2);
+        Surfaces::fill(painter, QRectF(0, row.area.top(), quoteBarWidth, row.area.height()), Surfaces::capsule, StudioStyle::primary(m_palette, quoteBarOpacity));
     }
     if (!row.marker.isEmpty()) {
-        const qreal left = row.indent - markerGap - QFontMetricsF(m_font).horizontalAdvance(row.marker);
+        const double left = row.indent - markerGap - QFontMetricsF(m_font).horizontalAdvance(row.marker);
         painter.setFont(m_font);
-        painter.setPen(ink(secondaryOpacity));
+        painter.setPen(StudioStyle::ink(m_palette, Ink::Secondary));
         painter.drawText(QPointF(left, row.area.top() + row.text.lineAt(0).ascent()), row.marker);
     }
-    painter.setPen(ink(row.quoted ? secondaryOpacity : 1));
+    painter.setPen(StudioStyle::ink(m_palette, row.quoted ? Ink::Secondary : Ink::Primary));
     row.text.draw(&painter, {});
 }
 
@@ -195,12 +191,4 @@ QString NativeMarkdown::linkAt(QPoint point, int width)
         }
     }
     return {};
-}
-
-QColor NativeMarkdown::ink(qreal opacity) const
-{
-    // The active colours, so that a field of a read-only window stays legible.
-    QColor color = m_palette.color(QPalette::Active, QPalette::Text);
-    color.setAlphaF(float(opacity));
-    return color;
 }

@@ -13,7 +13,7 @@
 class NativeMarkdown
 {
 public:
-    NativeMarkdown(const QList<RichText::Block> &blocks, qreal fontSize, const QPalette &palette);
+    NativeMarkdown(const QList<RichText::Block> &blocks, double fontSize, const QPalette &palette);
 
     /// Remembered, as layouts ask for the same few widths again and again.
     [[nodiscard]] int height(int width);
@@ -26,8 +26,8 @@ private:
     struct Row
     {
         QTextLayout text;
-        qreal spaceAbove = 0;
-        qreal indent = 0;
+        double spaceAbove = 0;
+        double indent = 0;
         QString marker;
         bool quoted = false;
         QRectF area;
@@ -42,9 +42,8 @@ private:
     [[nodiscard]] QTextCharFormat format(const RichText::Span &span) const;
     void layOut(int width);
     void paintRow(QPainter &painter, const Row &row) const;
-    [[nodiscard]] QColor ink(qreal opacity) const;
 
-    qreal m_fontSize;
+    double m_fontSize;
     QFont m_font;
     QPalette m_palette;
     std::deque<Row> m_rows;

@@ -5,7 +5,7 @@
 #include <QWebEnginePage>
 
 /// A web page of our template, off the record and cut off from the network. It never leaves its document.
-/// `WebEngine::start()` must have succeeded.
+/// `WebEngine::start()` comes first.
 class RichPage : public QWebEnginePage
 {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #include "ui/markdown/RichPageTemplate.h"
 
 #include "richtext/KaTeX.h"
+#include "ui/StudioStyle.h"
 
 #include <QFile>
-#include <QWidget>
 
 namespace {
 
@@ -12,26 +12,26 @@ constexpr auto opening =
 
 constexpr auto baseStyle = R"css(html.dark{color-scheme:dark}
 html,body{margin:0;padding:0;background:transparent}
-body{font-family:var(--family),sans-serif;font-size:var(--size,14px);line-height:1.55;color:rgb(var(--ink));-webkit-font-smoothing:antialiased;word-wrap:break-word;padding:var(--pad,0)}
+body{font-family:Inter,sans-serif;font-size:var(--size,14px);line-height:1.55;color:rgb(var(--ink));-webkit-font-smoothing:antialiased;word-wrap:break-word;padding:var(--pad,0)}
 body>*:first-child,#content>*:first-child{margin-top:0}body>*:last-child,#content>*:last-child{margin-bottom:0}
 body{display:flow-root}
 p{margin:0 0 .7em}h1,h2,h3,h4{line-height:1.25;margin:1.1em 0 .45em}h2{font-size:1.35em}h3{font-size:1.15em}h4{font-size:1em}
 ul,ol{margin:0 0 .7em;padding-left:1.4em}li{margin:.15em 0}
 blockquote{margin:0 0 .7em;padding:.1em .9em;border-left:3px solid rgba(var(--ink),.22);color:rgba(var(--ink),.72)}
 a{color:var(--link);text-decoration:none}a:hover{text-decoration:underline}
-code{font:.92em ui-monospace,monospace;background:rgba(var(--ink),.08);padding:.05em .3em;border-radius:4px}
+code{font:.92em "DejaVu Sans Mono",monospace;background:rgba(var(--ink),.08);padding:.05em .3em;border-radius:4px}
 .math-block{margin:.6em 0;overflow-x:auto}.katex-display{margin:.4em 0}
 .empty{color:rgba(var(--ink),.45)}
 table{border-collapse:collapse;width:100%;margin:.4em 0 1em;font-size:.95em}
 th,td{text-align:left;vertical-align:top;padding:.45em .6em;border-bottom:1px solid rgba(var(--ink),.12)}
 th{font-weight:600;color:rgba(var(--ink),.7)}
-kbd{font:600 .85em var(--family),sans-serif;border:1px solid rgba(var(--ink),.2);border-bottom-width:2px;border-radius:5px;padding:0 .35em;white-space:nowrap})css";
+kbd{font:600 .85em Inter,sans-serif;border:1px solid rgba(var(--ink),.2);border-bottom-width:2px;border-radius:5px;padding:0 .35em;white-space:nowrap})css";
 
 constexpr auto pageScript = R"js(
 let sizeHandler;
 function contentHeight(){ return Math.ceil(document.body.getBoundingClientRect().height); }
 function report(){ sizeHandler?.postMessage(pageLoad, contentHeight()); }
-function setTheme(theme){ const root=document.documentElement; root.classList.toggle('dark', theme.dark); for (const name of ['ink','link','family']) root.style.setProperty('--'+name, theme[name]); }
+function setTheme(theme){ const root=document.documentElement; root.classList.toggle('dark', theme.dark); for (const name of ['ink','link']) root.style.setProperty('--'+name, theme[name]); }
 function setContent(html){ const c=document.getElementById('content'); c.innerHTML=html; document.dispatchEvent(new Event('rich-content-updated')); renderMath(c); report(); }
 function reveal(id){ const el=document.getElementById(id); if(!el) return; let p=el; while(p){ if(p.tagName==='DETAILS') p.open=true; p=p.parentElement; } const chapter=el.querySelector(':scope > details'); if(chapter) chapter.open=true; el.scrollIntoView({behavior:matchMedia('(prefers-reduced-motion: reduce)').matches?'instant':'smooth',block:'start'}); }
 new ResizeObserver(report).observe(document.body);
@@ -62,14 +62,12 @@ QString RichPageTemplate::html(const Presentation &presentation, Math math, int 
            + "</body></html>";
 }
 
-JSONObject RichPageTemplate::theme(const QWidget &widget)
+JSONObject RichPageTemplate::theme(const QPalette &palette)
 {
-    const auto color = [&](QPalette::ColorRole role) { return widget.palette().color(QPalette::Active, role); };
-    const QColor ink = color(QPalette::Text);
+    const QColor ink = StudioStyle::primary(palette);
     return {
-        {"dark", ink.lightness() > color(QPalette::Base).lightness()},
+        {"dark", StudioStyle::isDark(palette)},
         {"ink", QString("%1,%2,%3").arg(ink.red()).arg(ink.green()).arg(ink.blue())},
-        {"link", color(QPalette::Link).name()},
-        {"family", QString('"' + widget.font().family() + '"')},
+        {"link", StudioStyle::ink(palette, Ink::Accent).name()},
     };
 }

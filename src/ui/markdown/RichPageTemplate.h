@@ -2,7 +2,7 @@
 
 #include "core/JSONValue.h"
 
-class QWidget;
+class QPalette;
 
 /// The page in which rich text is shown. Its script offers `setTheme(theme)`, `setContent(html)` and `reveal(id)`.
 namespace RichPageTemplate {
@@ -27,7 +27,7 @@ enum class Math { Without, With };
 /// The page repeats `load` in each of its messages.
 [[nodiscard]] QString html(const Presentation &presentation, Math math, int load);
 
-/// The widget's colours and typeface, for `setTheme`.
-[[nodiscard]] JSONObject theme(const QWidget &widget);
+/// The palette's colours, for `setTheme`.
+[[nodiscard]] JSONObject theme(const QPalette &palette);
 
 }

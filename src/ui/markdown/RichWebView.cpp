@@ -14,8 +14,7 @@ RichWebView::RichWebView(Kind kind, Presentation presentation, QWidget *parent)
     , m_kind(kind)
     , m_presentation(std::move(presentation))
 {
-    if (!WebEngine::start())
-        return;
+    WebEngine::start();
     auto *view = new QWebEngineView(this);
     m_page = new RichPage(view);
     view->setPage(m_page);
@@ -61,13 +60,12 @@ void RichWebView::setAnchor(const std::optional<QString> &anchor)
 
 void RichWebView::setOnNavigate(std::function<bool(const QUrl &)> handler)
 {
-    if (m_page)
-        m_page->setOnNavigate(std::move(handler));
+    m_page->setOnNavigate(std::move(handler));
 }
 
 void RichWebView::changeEvent(QEvent *event)
 {
-    if (m_shown && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange))
+    if (m_shown && event->type() == QEvent::PaletteChange)
         synchronize();
     QWidget::changeEvent(event);
 }
@@ -83,14 +81,12 @@ void RichWebView::load()
 
 void RichWebView::synchronize()
 {
-    if (!m_page)
-        return;
     if (!m_shown || (m_shown->math == Math::Without && neededMath() == Math::With))
         load();
     if (!m_page->isReady())
         return;
 
-    const JSONObject theme = RichPageTemplate::theme(*this);
+    const JSONObject theme = RichPageTemplate::theme(palette());
     if (std::exchange(m_shown->theme, theme) != theme)
         m_page->call("setTheme", {theme});
     if (std::exchange(m_shown->body, m_body) != m_body)

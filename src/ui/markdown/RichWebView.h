@@ -61,5 +61,5 @@ private:
     std::optional<QString> m_anchor;
     std::optional<Shown> m_shown;
     std::optional<int> m_contentHeight;
-    RichPage *m_page = nullptr; ///< Null without an engine.
+    RichPage *m_page = nullptr;
 };

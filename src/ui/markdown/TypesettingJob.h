@@ -11,7 +11,7 @@ struct TypesettingJob
     int width = 0;
     int fontSize = 0;
     JSONObject theme; ///< See `RichPageTemplate::theme`.
-    qreal pixelRatio = 1;
+    double pixelRatio = 1;
 
     bool operator==(const TypesettingJob &) const = default;
 };

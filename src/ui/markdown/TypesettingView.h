@@ -36,7 +36,7 @@ private:
     void copyTile();
     void finish(const QImage &picture);
     /// Makes up for a window whose screen has another pixel ratio than this view's.
-    [[nodiscard]] qreal scale() const { return m_job->pixelRatio / devicePixelRatio(); }
+    [[nodiscard]] double scale() const { return m_job->pixelRatio / devicePixelRatio(); }
 
     RichPage *m_page;
     std::optional<TypesettingJob> m_job;

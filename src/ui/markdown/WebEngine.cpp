@@ -1,18 +1,26 @@
 #include "ui/markdown/WebEngine.h"
 
+#include <QLoggingCategory>
+#include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QWebEngineProfile>
 
 #include <unistd.h>
 
+#include <mutex>
+
 namespace {
 
 constexpr auto flagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
 
-bool launch()
+void launch()
 {
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     // Pages of text need no graphics card, and without one a window is not recreated when it gains a web view.
     QQuickWindow::setSceneGraphBackend("software");
+    // Registers the scene graph's clean-up now, so that it runs after that of any view: the reverse crashes at exit.
+    const QQuickRenderControl sceneGraph;
+
     QByteArray flags = "--disable-gpu ";
     // The engine refuses to run as root inside its sandbox.
     if (geteuid() == 0)
@@ -23,13 +31,12 @@ bool launch()
     QWebEngineProfile::defaultProfile();
     // The programs that we start later must not inherit our flags.
     qputenv(flagsVariable, userFlags);
-    return true;
 }
 
 }
 
-bool WebEngine::start()
+void WebEngine::start()
 {
-    static const bool running = launch();
-    return running;
+    static std::once_flag once;
+    std::call_once(once, launch);
 }

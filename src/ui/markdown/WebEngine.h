@@ -4,7 +4,7 @@
 /// nothing starts it before a page is needed.
 namespace WebEngine {
 
-/// Starts the engine unless it already runs. No page may be made when this fails.
-[[nodiscard]] bool start();
+/// Starts the engine unless it already runs. To be called before any page or view is made.
+void start();
 
 }

@@ -1,0 +1,88 @@
+#include "ui/markdown/MarkdownTextView.h"
+
+#include "ui/StudioStyle.h"
+#include "ui/markdown/MarkdownCommand.h"
+#include "ui/markdown/MarkdownEditorController.h"
+#include "ui/markdown/SpellingMarks.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+bool isPlainReturn(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+}
+
+MarkdownTextView::MarkdownTextView(const QString &placeholder, const Binding<QString> &text,
+                                   MarkdownEditorController *controller, double fontSize, QWidget *parent)
+    : PlainTextEdit(placeholder, text, parent)
+    , m_controller(controller)
+    , m_spelling(new SpellingMarks(this))
+{
+    setFont(StudioStyle::font(fontSize));
+    setViewportMargins(8, 6, 8, 6);
+    controller->setTextView(this);
+}
+
+void MarkdownTextView::apply(const MarkdownEditing::Edit &edit)
+{
+    if (isReadOnly())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.setPosition(int(edit.range.start));
+    cursor.setPosition(int(edit.range.end()), QTextCursor::KeepAnchor);
+    cursor.insertText(edit.replacement);
+    cursor.endEditBlock();
+    select(edit.selection);
+    ensureCursorVisible();
+}
+
+bool MarkdownTextView::event(QEvent *event)
+{
+    // Claims the key before any shortcut of the window can.
+    if (event->type() == QEvent::ShortcutOverride && actionOf(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return PlainTextEdit::event(event);
+}
+
+void MarkdownTextView::showEvent(QShowEvent *event)
+{
+    PlainTextEdit::showEvent(event);
+    if (event->spontaneous())
+        return;
+    setFocus();
+    moveCursor(QTextCursor::End);
+}
+
+void MarkdownTextView::keyPressEvent(QKeyEvent *event)
+{
+    if (const auto action = actionOf(*event))
+        m_controller->perform(*action);
+    else if (!(m_controller && isPlainReturn(*event) && m_controller->continueList()))
+        PlainTextEdit::keyPressEvent(event);
+}
+
+void MarkdownTextView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAttribute(Qt::WA_WindowPropagation);
+    menu->setPalette(palette());
+    if (!isReadOnly()) {
+        const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+        m_spelling->offerCorrections(*menu, (byMouse ? cursorForPosition(event->pos()) : textCursor()).position());
+    }
+    menu->popup(event->globalPos());
+}
+
+std::optional<MarkdownAction> MarkdownTextView::actionOf(const QKeyEvent &event) const
+{
+    return m_controller ? MarkdownCommand::matching(event) : std::nullopt;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "richtext/MarkdownEditing.h"
+#include "ui/PlainTextEdit.h"
+
+#include <QPointer>
+
+class MarkdownEditorController;
+class SpellingMarks;
+
+/// The writing pane of the Markdown editor: plain text, with the formatting keys, lists that go on by themselves
+/// and spell checking. Whenever it appears it takes the focus, with the caret after the text.
+class MarkdownTextView : public PlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    MarkdownTextView(const QString &placeholder, const Binding<QString> &text, MarkdownEditorController *controller,
+                     double fontSize, QWidget *parent = nullptr);
+
+    /// One step of undo and one write. A read-only view refuses it.
+    void apply(const MarkdownEditing::Edit &edit);
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    [[nodiscard]] std::optional<MarkdownAction> actionOf(const QKeyEvent &event) const;
+
+    QPointer<MarkdownEditorController> m_controller;
+    SpellingMarks *m_spelling;
+};
