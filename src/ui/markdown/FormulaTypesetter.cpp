@@ -47,8 +47,8 @@ void FormulaTypesetter::startNext()
     m_requests.removeIf([](const Request &request) { return !request.client; });
     if (m_requests.isEmpty() || (m_view && m_view->job()))
         return;
-    const auto inSight =
-        std::ranges::find_if(m_requests, [](const Request &request) { return !request.client->visibleRegion().isEmpty(); });
+    const auto inSight = std::ranges::find_if(
+        m_requests, [](const Request &request) { return !request.client->visibleRegion().isEmpty(); });
     const TypesettingJob job = (inSight != m_requests.end() ? *inSight : m_requests.first()).job;
     if (m_failuresInARow >= toleratedFailures) {
         answer(job, {});

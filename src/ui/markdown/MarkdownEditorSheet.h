@@ -15,8 +15,8 @@ class MarkdownEditorSheet : public Sheet
 public:
     /// With a purpose the sheet offers field help; with a field key it shows who else is in that field.
     MarkdownEditorSheet(const QString &label, const Binding<QString> &text, const EditorContext &context,
-                        const std::optional<FieldAIPurpose> &aiPurpose, const std::optional<QString> &collaborationField,
-                        QWidget *opener);
+                        const std::optional<FieldAIPurpose> &aiPurpose,
+                        const std::optional<QString> &collaborationField, QWidget *opener);
 
 private:
     [[nodiscard]] QLayout *makeHeader(const EditorContext &context, const std::optional<FieldAIPurpose> &aiPurpose);

@@ -18,7 +18,7 @@ class MarkdownPreview : public QWidget
 public:
     enum class Formulas {
         Picture, ///< Drawn by the shared typesetter: cheap, however many previews there are.
-        Live, ///< In a web view of its own, for the one preview that follows the typing of a long text.
+        Live,    ///< In a web view of its own, for the one preview that follows the typing of a long text.
     };
 
     MarkdownPreview(double fontSize, QString placeholder, Formulas formulas = Formulas::Picture,

@@ -12,7 +12,8 @@ namespace {
 
 bool isPlainReturn(const QKeyEvent &event)
 {
-    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && !(event.modifiers() & ~Qt::KeypadModifier);
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+           && !(event.modifiers() & ~Qt::KeypadModifier);
 }
 
 }

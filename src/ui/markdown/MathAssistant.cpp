@@ -95,8 +95,8 @@ MathAssistant::MathAssistant(MarkdownEditorController *controller, QWidget *anch
     column->setSpacing(12);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addStrut(assistantWidth - 2 * padding);
-    column->addLayout(
-        stack(2, {heading, new Label("Saisissez du LaTeX ou partez d’un modèle.", TextStyle::Callout, Ink::Secondary)}));
+    column->addLayout(stack(
+        2, {heading, new Label("Saisissez du LaTeX ou partez d’un modèle.", TextStyle::Callout, Ink::Secondary)}));
     column->addWidget(makePositionPicker(), 0, Qt::AlignLeft);
     column->addLayout(stack(4, {caption("LaTeX"), m_field}));
     column->addLayout(stack(4, {caption("Aperçu"), makePreview()}));
@@ -136,8 +136,8 @@ QLayout *MathAssistant::makeTemplates()
     for (const MathPalette::Category &category : MathPalette::categories())
         segments.append({category.name, {category.name}});
 
-    QVBoxLayout *column =
-        stack(6, {caption("Modèles"), new SegmentedControl("Catégorie", segments, chosen, SegmentedControl::Look::Small)});
+    QVBoxLayout *column = stack(
+        6, {caption("Modèles"), new SegmentedControl("Catégorie", segments, chosen, SegmentedControl::Look::Small)});
     for (const MathPalette::Category &category : MathPalette::categories()) {
         QWidget *grid = makeTemplateGrid(category.items);
         column->addWidget(grid);
@@ -168,7 +168,8 @@ QLayout *MathAssistant::makeFooter(MarkdownEditorController *controller)
 
     auto *insert = new StudioButton({"Insérer"}, StudioButton::Look::Prominent, StudioButton::Size::Regular, this);
     insert->setDefault(true);
-    m_formula.observe(insert, [insert](const Formula &formula) { insert->setEnabled(!Unicode::isBlank(formula.code)); });
+    m_formula.observe(insert,
+                      [insert](const Formula &formula) { insert->setEnabled(!Unicode::isBlank(formula.code)); });
     connect(insert, &StudioButton::clicked, controller, [controller, formula = m_formula] {
         controller->insertFormula({formula.get().code.trimmed(), formula.get().block});
     });

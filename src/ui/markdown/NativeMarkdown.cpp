@@ -163,7 +163,8 @@ void NativeMarkdown::paint(QPainter &painter, int width, const QRect &exposed)
 void NativeMarkdown::paintRow(QPainter &painter, const Row &row) const
 {
     if (row.quoted) {
-        Surfaces::fill(painter, QRectF(0, row.area.top(), quoteBarWidth, row.area.height()), Surfaces::capsule, StudioStyle::primary(m_palette, quoteBarOpacity));
+        Surfaces::fill(painter, QRectF(0, row.area.top(), quoteBarWidth, row.area.height()), Surfaces::capsule,
+                       StudioStyle::primary(m_palette, quoteBarOpacity));
     }
     if (!row.marker.isEmpty()) {
         const double left = row.indent - markerGap - QFontMetricsF(m_font).horizontalAdvance(row.marker);

@@ -65,7 +65,8 @@ void PreviewButton::setMarkdown(const QString &text)
         return;
     }
     if (!m_preview) {
-        m_preview = new MarkdownPreview(13.5, QStringLiteral("Rien à afficher."), MarkdownPreview::Formulas::Picture, this);
+        m_preview =
+            new MarkdownPreview(13.5, QStringLiteral("Rien à afficher."), MarkdownPreview::Formulas::Picture, this);
         m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_preview->setGeometry(rect() - padding);
         connect(m_preview, &MarkdownPreview::heightChanged, this, &PreviewButton::heightChanged);

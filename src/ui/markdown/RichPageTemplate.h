@@ -12,7 +12,7 @@ struct Presentation
 {
     double fontSize = 14;
     double padding = 0;
-    QString extraStyle; ///< May use the theme: `rgba(var(--ink),.5)`, `var(--link)`, `html.dark`.
+    QString extraStyle;  ///< May use the theme: `rgba(var(--ink),.5)`, `var(--link)`, `html.dark`.
     QString extraScript; ///< Runs before there is content: the event "rich-content-updated" announces it.
 
     bool operator==(const Presentation &) const = default;

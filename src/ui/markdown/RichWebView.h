@@ -16,7 +16,7 @@ public:
     using Presentation = RichPageTemplate::Presentation;
 
     enum class Kind {
-        Page, ///< Scrolls, and its links can be clicked.
+        Page,  ///< Scrolls, and its links can be clicked.
         Sized, ///< Inert, for an owner that makes it as high as its content.
     };
 

@@ -4,14 +4,13 @@
 #include "ui/StudioStyle.h"
 
 #include <QMenu>
-
 #include <QScrollBar>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto pause = 200ms;
+constexpr auto pauseLength = 200ms;
 constexpr qsizetype correctionCount = 5;
 
 QTextEdit::ExtraSelection mark(const QTextEdit &view, TextRange word)
@@ -32,7 +31,7 @@ SpellingMarks::SpellingMarks(PlainTextEdit *view)
     , m_view(view)
 {
     m_pause.setSingleShot(true);
-    m_pause.setInterval(pause);
+    m_pause.setInterval(pauseLength);
     m_pause.callOnTimeout(this, &SpellingMarks::check);
 
     const auto checkSoon = [this] { m_pause.start(); };

@@ -1,0 +1,126 @@
+#include "FieldWindow.h"
+#include "ui/markdown/MarkdownCommand.h"
+#include "ui/markdown/MarkdownPreview.h"
+#include "ui/markdown/MarkdownToolbar.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+using MarkdownEditorTest = FieldWindow;
+
+QStringList markedWords(const MarkdownTextView *view)
+{
+    QStringList words;
+    for (const QTextEdit::ExtraSelection &mark : view->extraSelections())
+        words.append(mark.cursor.selectedText());
+    return words;
+}
+
+}
+
+TEST_F(MarkdownEditorTest, OpensAfterTheTextAndKeepsNoBreakSpaces)
+{
+    MarkdownTextView *view = edit("Durée\u00A0:\u202F");
+    Drive::type("\"5\" --");
+    EXPECT_EQ(text.get(), "Durée\u00A0:\u202F\"5\" --");
+    EXPECT_EQ(Drive::find<MarkdownPreview>(view->window())->text(), text.get());
+}
+
+TEST_F(MarkdownEditorTest, KeysAndToolbarApplyEachCommandAsOneUndoStep)
+{
+    const std::tuple<QString, QKeyCombination, QString> commands[] = {
+        {"Gras", Qt::CTRL | Qt::Key_B, "**mot**"},
+        {"Italique", Qt::CTRL | Qt::Key_I, "*mot*"},
+        {"Titre", Qt::CTRL | Qt::SHIFT | Qt::Key_H, "## mot"},
+        {"Liste à puces", Qt::CTRL | Qt::SHIFT | Qt::Key_L, "- mot"},
+        {"Liste numérotée", Qt::CTRL | Qt::SHIFT | Qt::Key_7, "1. mot"},
+        {"Citation", Qt::CTRL | Qt::SHIFT | Qt::Key_Q, "> mot"},
+        {"Lien", Qt::CTRL | Qt::Key_K, "[mot](https://)"},
+    };
+    MarkdownTextView *view = edit("mot");
+    for (const auto &[title, keys, expected] : commands) {
+        for (const bool byKey : {true, false}) {
+            Drive::press(Qt::CTRL | Qt::Key_A);
+            byKey ? Drive::press(keys) : Drive::click(view->window(), title);
+            EXPECT_EQ(text.get(), expected);
+            Drive::press(Qt::CTRL | Qt::Key_Z);
+            EXPECT_EQ(text.get(), "mot");
+        }
+    }
+    EXPECT_EQ(Drive::find(view->window(), "Liste numérotée")->toolTip(), "Liste numérotée (Ctrl+Maj+7)");
+
+    Drive::press(Qt::CTRL | Qt::Key_End);
+    Drive::press(Qt::CTRL | Qt::Key_B);
+    Drive::type("x");
+    EXPECT_EQ(text.get(), "mot**x**");
+}
+
+TEST(MarkdownCommand, MatchesTheSevenKeyByItsPlaceAndNoOtherModifiers)
+{
+    const auto matching = [](Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode = 0) {
+        return MarkdownCommand::matching(QKeyEvent(QEvent::KeyPress, key, modifiers, scanCode, 0, 0));
+    };
+    EXPECT_EQ(matching(Qt::Key_Ampersand, Qt::ControlModifier | Qt::ShiftModifier, 16), MarkdownAction::OrderedList);
+    EXPECT_FALSE(matching(Qt::Key_B, Qt::ControlModifier | Qt::AltModifier));
+    EXPECT_FALSE(matching(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_FALSE(matching(Qt::Key_Q, Qt::ControlModifier));
+}
+
+TEST_F(MarkdownEditorTest, ReturnContinuesAndEndsAListButShiftReturnDoesNot)
+{
+    edit("9. a");
+    Drive::type("\nb\n\n- c");
+    Drive::press(Qt::SHIFT | Qt::Key_Return);
+    Drive::type("d\ne");
+    EXPECT_EQ(text.get(), "9. a\n10. b\n- c\nd\ne");
+}
+
+TEST_F(MarkdownEditorTest, RefusesEditsOnceTheWindowIsReadOnly)
+{
+    edit("- a");
+    context.readOnly.set(true);
+    Drive::type("b\n");
+    Drive::press(Qt::CTRL | Qt::Key_B);
+    EXPECT_EQ(text.get(), "- a");
+}
+
+TEST_F(MarkdownEditorTest, RemembersItsLayout)
+{
+    text.set("abc");
+    preferences.setValue("markdownEditorLayout", "unknown");
+    MarkdownEditorSheet *sheet = openSheet();
+    const auto shown = [&] {
+        return std::tuple(sheet->findChild<MarkdownToolbar *>()->isVisible(),
+                          sheet->findChild<MarkdownTextView *>()->isVisible(),
+                          sheet->findChild<MarkdownPreview *>()->isVisible());
+    };
+    EXPECT_EQ(shown(), std::tuple(true, true, true));
+    EXPECT_EQ(preferences.value("markdownEditorLayout"), "unknown");
+
+    Drive::click(sheet, "Aperçu");
+    Drive::press(Qt::Key_Return);
+    sheet = openSheet();
+    EXPECT_EQ(shown(), std::tuple(false, false, true));
+
+    Drive::click(sheet, "Écrire");
+    EXPECT_EQ(shown(), std::tuple(true, true, false));
+    EXPECT_EQ(preferences.value("markdownEditorLayout"), "write");
+    Drive::type("d");
+    Drive::click(sheet, "Côte à côte");
+    Drive::type("e");
+    EXPECT_EQ(sheet->findChild<MarkdownPreview *>()->text(), "abcde");
+}
+
+TEST_F(MarkdownEditorTest, UnderlinesFaultsAndOffersCorrections)
+{
+    MarkdownTextView *view = edit("élèvve `zzq`");
+    Drive::type(" fote encorr");
+    // The last word is still being typed.
+    EXPECT_TRUE(Drive::waitUntil([&] { return markedWords(view) == QStringList{"élèvve", "fote"}; }));
+
+    Drive::click(view->viewport(), QPoint(20, 12), Qt::RightButton);
+    Drive::chooseMenuItem("élève");
+    EXPECT_EQ(text.get(), "élève `zzq` fote encorr");
+    EXPECT_TRUE(Drive::waitUntil([&] { return markedWords(view) == QStringList{"fote", "encorr"}; }));
+}

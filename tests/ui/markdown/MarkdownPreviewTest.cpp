@@ -1,0 +1,155 @@
+#include "ui/markdown/MarkdownPreview.h"
+
+#include "Pixels.h"
+#include "support/Drive.h"
+#include "support/Testing.h"
+#include "ui/StudioStyle.h"
+#include "ui/Theme.h"
+#include "ui/markdown/FormulaTypesetter.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include <csignal>
+
+namespace {
+
+using Formulas = MarkdownPreview::Formulas;
+
+class MarkdownPreviewTest : public testing::Test
+{
+protected:
+    MarkdownPreviewTest()
+    {
+        column->addStretch();
+        window.resize(400, 600);
+        QObject::connect(&FormulaTypesetter::shared(), &FormulaTypesetter::pictureMade, &window,
+                         [this] { ++picturesMade; });
+    }
+
+    MarkdownPreview *show(const QString &text, Formulas formulas = Formulas::Picture)
+    {
+        auto *preview = new MarkdownPreview(20, "Rien", formulas);
+        preview->setText(text);
+        column->insertWidget(column->count() - 1, preview);
+        Drive::activate(&window);
+        return preview;
+    }
+
+    static void awaitTypeset(const MarkdownPreview *preview)
+    {
+        Drive::await("formulas", [&] {
+            return preview->isTypeset() && preview->height() == preview->heightForWidth(preview->width());
+        });
+    }
+
+    static QList<QWebEngineView *> webViews()
+    {
+        QList<QWebEngineView *> views;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *view = qobject_cast<QWebEngineView *>(widget))
+                views.append(view);
+        }
+        return views;
+    }
+
+    QWidget window;
+    QVBoxLayout *column = new QVBoxLayout(&window);
+    int picturesMade = 0;
+};
+
+/// A solid bar, whose size in pixels can be read off the screen: at this font size an "em" is 24.2 pixels.
+QString bar(const QString &color, int width, int height)
+{
+    return QString(R"($\color{%1}\rule{%2em}{%3em}$)").arg(color).arg(width).arg(height);
+}
+
+}
+
+TEST_F(MarkdownPreviewTest, DrawsProseWithoutTheWebEngine)
+{
+    const qsizetype viewsBefore = webViews().size();
+    const auto look = [&](const QString &text) { return show(text, Formulas::Live)->grab().toImage(); };
+    EXPECT_EQ(look("3. a\n7. b"), look("1. a\n2. b"));
+    EXPECT_NE(look("**gras**"), look("gras"));
+    EXPECT_EQ(look(" \n"), look(""));
+    EXPECT_NE(look("5 $"), look(""));
+    EXPECT_EQ(webViews().size(), viewsBefore);
+}
+
+TEST_F(MarkdownPreviewTest, TypesetsInTheColoursOfItsWindow)
+{
+    for (const Formulas formulas : {Formulas::Picture, Formulas::Live}) {
+        MarkdownPreview *preview = show(R"($\rule{4em}{2em}$)", formulas);
+        for (const Theme::Scheme scheme : {Theme::Scheme::Dark, Theme::Scheme::Light}) {
+            window.setPalette(Theme::palette(scheme));
+            EXPECT_TRUE(Drive::waitUntil([&] {
+                const QSize size = areaIn(preview, StudioStyle::primary(window.palette())).size();
+                return qAbs(size.width() - 97) <= 1 && qAbs(size.height() - 48) <= 1;
+            }));
+            EXPECT_EQ(areaIn(preview, StudioStyle::canvas(window.palette())), preview->rect());
+        }
+        preview->setText("prose");
+        EXPECT_FALSE(preview->isTypeset());
+    }
+}
+
+TEST_F(MarkdownPreviewTest, GivesEachPreviewItsOwnPictureFromOneView)
+{
+    QList<MarkdownPreview *> previews;
+    for (const int width : {1, 2, 3, 4, 5, 6, 1, 2})
+        previews.append(show(bar("red", width, 1)));
+    delete show(bar("red", 7, 1));
+    for (qsizetype index = 0; index < previews.size(); ++index) {
+        awaitTypeset(previews[index]);
+        EXPECT_NEAR(areaIn(previews[index], Qt::red).width(), 24.2 * (index % 6 + 1), 1.5);
+    }
+    EXPECT_LE(picturesMade, 7);
+    EXPECT_EQ(webViews().size(), 1);
+}
+
+TEST_F(MarkdownPreviewTest, PicturesALargeTextWholeAtAnyDensity)
+{
+    for (const double ratio : {1.0, 2.0}) {
+        QImage picture;
+        const TypesettingJob job{bar("red", 40, 30), 1000, 20, {{"dark", false}}, ratio};
+        FormulaTypesetter::shared().request(job, &window, [&](const QImage &made) { picture = made; });
+        Drive::await("a picture", [&] { return !picture.isNull(); });
+        EXPECT_EQ(picture.width(), 1000 * ratio);
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        const auto *pixels = reinterpret_cast<const QRgb *>(picture.constBits());
+        const double red = std::count(pixels, pixels + picture.width() * picture.height(), qRgb(255, 0, 0));
+        EXPECT_NEAR(red / (968 * 726 * ratio * ratio), 1, 0.005);
+    }
+}
+
+TEST_F(MarkdownPreviewTest, TypesetsOnlyTheWidthThatAResizeEndsAt)
+{
+    MarkdownPreview *preview = show("$$\n" + bar("red", 2, 1).remove('$') + "\n$$");
+    awaitTypeset(preview);
+    picturesMade = 0;
+    for (int width = 401; width <= 700; ++width) {
+        preview->setFixedWidth(width);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(Drive::waitUntil([&] { return qAbs(areaIn(preview, Qt::red).center().x() - 350) <= 1; }));
+    EXPECT_LE(picturesMade, 5);
+}
+
+TEST_F(MarkdownPreviewTest, ShowsTheSourceWhenTheEngineDiesAndThenRecovers)
+{
+    for (const Formulas formulas : {Formulas::Picture, Formulas::Live}) {
+        MarkdownPreview *preview = show(bar("red", 9, 1), formulas);
+        awaitTypeset(preview);
+        const QWebEngineView *view =
+            formulas == Formulas::Live ? preview->findChild<QWebEngineView *>() : webViews()[0];
+        kill(pid_t(view->page()->renderProcessPid()), SIGKILL);
+        preview->setText(bar("red", 10, 1));
+        EXPECT_TRUE(Drive::waitUntil([&] { return !preview->isTypeset(); }));
+        EXPECT_TRUE(Drive::waitUntil([&] { return areaIn(preview, Qt::red).isEmpty(); }));
+        EXPECT_GT(areaIn(preview, StudioStyle::primary(window.palette())).width(), 150);
+
+        preview->setText(bar("red", 11, 1));
+        EXPECT_TRUE(Drive::waitUntil([&] { return areaIn(preview, Qt::red).width() > 260; }));
+    }
+}
