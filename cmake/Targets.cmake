@@ -25,7 +25,9 @@ set(viewHeaders ${logicHeaders} <QAbstractButton> <QApplication> <QBoxLayout> <Q
 _trevalune_precompile(logic_headers Qt6::Core ${logicHeaders})
 _trevalune_precompile(view_headers Qt6::Widgets ${viewHeaders})
 _trevalune_precompile(logic_test_headers "Qt6::Core;GTest::gtest" ${logicHeaders} <gtest/gtest.h>)
-_trevalune_precompile(view_test_headers "Qt6::Widgets;Qt6::Test;GTest::gtest" ${viewHeaders} <QTest> <gtest/gtest.h>)
+# <QTest> reads differently once Qt Network is linked, so every test with windows links it.
+_trevalune_precompile(view_test_headers "Qt6::Widgets;Qt6::Network;Qt6::Test;GTest::gtest"
+                      ${viewHeaders} <QTest> <gtest/gtest.h>)
 
 # trevalune_library(name [VIEWS] SOURCES file... [PUBLIC library...] [PRIVATE library...])
 # Only a library marked VIEWS gets Qt Widgets.

@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
 constexpr int patienceMilliseconds = 20'000;
+constexpr int pollMilliseconds = 5;
 
 /// Lets layouts and deferred deletions catch up, as they would between two of a teacher's gestures.
 void settle()
@@ -43,7 +45,17 @@ QWindow *keyboardWindow()
 
 bool Drive::waitUntil(const std::function<bool()> &condition)
 {
-    return QTest::qWaitFor(condition, patienceMilliseconds);
+    // QTest::qWaitFor sleeps after each turn of the event loop, which starves the web engine.
+    const QDeadlineTimer deadline(patienceMilliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(pollMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 void Drive::await(const QString &what, const std::function<bool()> &condition)

@@ -96,6 +96,7 @@ QWidget *MarkdownEditorSheet::makeWritingPane(const EditorContext &context)
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(2, 4, 2, 4);
     layout->addWidget(view);
+    pane->setFocusProxy(view);
     return pane;
 }
 
@@ -122,6 +123,7 @@ QWidget *MarkdownEditorSheet::makePreviewPane()
     corner->addWidget(tag);
 
     auto *pane = new PreviewGround(paneRadius, 0.5);
+    pane->setFocusProxy(scroll);
     auto *layers = new QGridLayout(pane);
     layers->setContentsMargins(0, 2, 0, 2);
     layers->addWidget(scroll, 0, 0);
@@ -158,6 +160,7 @@ void MarkdownEditorSheet::showLayout(const QString &layout)
     m_toolbar->setVisible(layout != EditorLayout::preview);
     m_writingPane->setVisible(layout != EditorLayout::preview);
     m_previewPane->setVisible(layout != EditorLayout::write);
+    (layout == EditorLayout::preview ? m_previewPane : m_writingPane)->setFocus();
     updatePreview();
 }
 
