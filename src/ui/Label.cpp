@@ -60,7 +60,7 @@ void Label::paintEvent(QPaintEvent *event)
     const QColor color = StudioStyle::ink(palette(), m_ink);
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
     const QString shown =
-        wordWrap() ? text() : QFontMetricsF(font()).elidedText(singleLine(), Qt::ElideRight, contentsRect().width());
+        wordWrap() ? text() : QFontMetricsF(font()).elidedText(singleLine(), m_elideMode, contentsRect().width());
     QRect drawn;
     painter.setPen(color);
     painter.drawText(contentsRect(), flags, shown, &drawn);

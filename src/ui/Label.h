@@ -17,6 +17,7 @@ public:
 
     void setInk(Ink ink);
     void setIcon(const QString &key);
+    void setElideMode(Qt::TextElideMode mode) { m_elideMode = mode; }
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -29,6 +30,7 @@ private:
 
     Ink m_ink;
     QString m_icon;
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };
 
 /// The heading of a pane or of one of its sections.

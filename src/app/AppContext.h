@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "document/DocumentController.h"
+
+/// The windows that exist at most once.
+enum class AppWindow { Welcome, Help, License, About, SiteAccount, Settings };
+
+/// What the application lends to each of its windows, and outlives them all.
+struct AppContext
+{
+    const LaunchOptions &options;
+    Preferences &preferences;
+    DocumentController &documents;
+
+    std::function<void(AppWindow)> openWindow; ///< Or brings it to the front.
+    std::function<void()> dismissWelcome;
+    std::function<void(const QStringList &paths)> openFiles; ///< Reports its own failures.
+    std::function<void()> quit;
+};

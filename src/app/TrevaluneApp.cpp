@@ -1,0 +1,199 @@
+#include "app/TrevaluneApp.h"
+
+#include "app/AppMenuBar.h"
+#include "app/LaunchView.h"
+#include "app/Placeholder.h"
+#include "app/Windows.h"
+#include "app/editor/EditorView.h"
+#include "core/UserError.h"
+#include "document/DocumentRescue.h"
+#include "ui/Alert.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct Scene
+{
+    QString title;
+    QString icon;
+    QSize size;
+};
+
+Scene sceneOf(AppWindow id)
+{
+    const QMap<AppWindow, Scene> scenes{
+        {AppWindow::Help, {"Aide de Trevalune", "read", {1040, 720}}},
+        {AppWindow::License, {"Licence et crédits", "doc", {720, 680}}},
+        {AppWindow::About, {"À propos de Trevalune", "info", {460, 340}}},
+        {AppWindow::SiteAccount, {"Mon compte et mes scénarios", "account", {780, 640}}},
+        {AppWindow::Settings, {"Réglages", "settings", {640, 560}}},
+    };
+    return scenes.value(id);
+}
+
+}
+
+TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences)
+    : m_options(std::move(options))
+    , m_documents(preferences)
+    , m_context{.options = m_options,
+                .preferences = preferences,
+                .documents = m_documents,
+                .openWindow = std::bind_front(&TrevaluneApp::openWindow, this),
+                .dismissWelcome = std::bind_front(&TrevaluneApp::dismissWelcome, this),
+                .openFiles = std::bind_front(&TrevaluneApp::openFiles, this),
+                .quit = std::bind_front(&TrevaluneApp::quit, this)}
+{
+    connect(&m_documents, &DocumentController::showRequested, this, &TrevaluneApp::showEditor);
+    connect(&m_documents, &DocumentController::closed, this, &TrevaluneApp::discardEditor);
+}
+
+TrevaluneApp::~TrevaluneApp()
+{
+    blockSignals(true);
+    qDeleteAll(QList(m_windows));
+}
+
+void TrevaluneApp::start()
+{
+    const QStringList rescued = DocumentRescue::takeFiles(m_context.preferences);
+    if (rescued.isEmpty() || !m_options.files.isEmpty())
+        present(m_options.files);
+    openRescuedFiles(rescued);
+}
+
+void TrevaluneApp::present(const QStringList &files)
+{
+    if (files.isEmpty())
+        openWindow(AppWindow::Welcome);
+    else
+        openFiles(files);
+}
+
+void TrevaluneApp::quit()
+{
+    // A sheet may hold a draft, or a question that awaits its answer.
+    for (QWidget *window : std::as_const(m_windows)) {
+        if (QWidget *sheet = Windows::sheetOf(window))
+            return Windows::bringToFront(sheet);
+    }
+    if (const auto open = m_documents.documents(); !open.isEmpty())
+        return m_editors[open.last().get()]->closeThen([this] { quit(); });
+    for (QWidget *window : std::as_const(m_singleWindows)) {
+        if (window)
+            window->close();
+    }
+}
+
+void TrevaluneApp::secureDocuments()
+{
+    Windows::commitPendingEdit();
+    for (const DocumentController::Document &document : m_documents.documents()) {
+        document->autosave();
+        try {
+            if (document->hasUnsavedWork())
+                DocumentRescue::keep(document->scenario().get(), m_context.preferences);
+        } catch (const UserError &error) {
+            qWarning("%s", error.what());
+        }
+    }
+}
+
+void TrevaluneApp::terminate()
+{
+    secureDocuments();
+    emit finished();
+}
+
+void TrevaluneApp::openFiles(const QStringList &paths)
+{
+    QStringList failures;
+    for (const QString &path : paths) {
+        try {
+            m_documents.open(path);
+        } catch (const UserError &error) {
+            failures.append((paths.size() > 1 ? QFileInfo(path).fileName() + " — " : QString()) + error.message());
+        }
+    }
+    if (!failures.isEmpty())
+        Alert::inform(frontWindow(), LaunchView::failureTitle, failures.join('\n'));
+}
+
+void TrevaluneApp::openRescuedFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        openFiles({path});
+        if (const auto document = m_documents.documentAt(path)) {
+            Alert::inform(
+                m_editors[document.get()], "Scénario récupéré",
+                "Trevalune a dû s’arrêter avant d’avoir pu enregistrer ce scénario. Votre travail a été mis de côté dans «\u00A0"
+                    + path + "\u00A0».");
+        }
+    }
+}
+
+void TrevaluneApp::showEditor(const DocumentController::Document &document)
+{
+    if (!m_editors.contains(document.get()))
+        track(*m_editors.insert(document.get(), new EditorView(document, m_context)));
+    Windows::bringToFront(m_editors[document.get()]);
+}
+
+void TrevaluneApp::discardEditor(OpenDocument *document)
+{
+    EditorView *editor = m_editors.take(document);
+    for (QDialog *sheet : editor->findChildren<QDialog *>())
+        sheet->hide();
+    editor->hide();
+    editor->deleteLater();
+}
+
+void TrevaluneApp::openWindow(AppWindow id)
+{
+    QPointer<QWidget> &window = m_singleWindows[id];
+    if (!window || window->isHidden()) {
+        window = makeWindow(id);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        track(window);
+    }
+    Windows::bringToFront(window);
+}
+
+void TrevaluneApp::dismissWelcome()
+{
+    if (QWidget *welcome = m_singleWindows.value(AppWindow::Welcome); welcome && !Windows::sheetOf(welcome))
+        welcome->close();
+}
+
+QWidget *TrevaluneApp::makeWindow(AppWindow id)
+{
+    if (id == AppWindow::Welcome)
+        return new LaunchView(m_context);
+    const Scene scene = sceneOf(id);
+    auto *window = new QMainWindow;
+    window->setWindowTitle(scene.title);
+    window->setMenuBar(new AppMenuBar(m_context));
+    window->setCentralWidget(Placeholder::make(scene.title, scene.icon));
+    window->resize(scene.size);
+    return window;
+}
+
+/// Where to show a message that concerns no window in particular.
+QWidget *TrevaluneApp::frontWindow()
+{
+    if (QWidget *active = QApplication::activeWindow(); m_windows.contains(active))
+        return active;
+    openWindow(AppWindow::Welcome);
+    return m_singleWindows[AppWindow::Welcome];
+}
+
+void TrevaluneApp::track(QWidget *window)
+{
+    m_windows.append(window);
+    connect(window, &QObject::destroyed, this, [this, window] {
+        m_windows.removeOne(window);
+        if (m_windows.isEmpty())
+            emit finished();
+    });
+}

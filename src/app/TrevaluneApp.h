@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QMap>
+#include <QPointer>
+
+class EditorView;
+class QWidget;
+
+/// The running application: its documents, one editor window for each, and the windows that exist once.
+class TrevaluneApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    TrevaluneApp(LaunchOptions options, Preferences &preferences);
+    ~TrevaluneApp() override;
+
+    [[nodiscard]] DocumentController &documents() { return m_documents; }
+
+    /// Presents the files of the command line, and whatever the previous run had to set aside.
+    void start();
+
+    /// Opens the files, or the launch window when there are none.
+    void present(const QStringList &files);
+
+    /// Closes every window, and stops at the first that the teacher keeps open.
+    void quit();
+
+    /// Saves without asking anything. What cannot go to its own file is set aside for the next run.
+    void secureDocuments();
+
+    /// Secures the documents and finishes at once.
+    void terminate();
+
+signals:
+    /// No window is left, or none will be used again.
+    void finished();
+
+private:
+    void openFiles(const QStringList &paths);
+    void openRescuedFiles(const QStringList &paths);
+    void showEditor(const DocumentController::Document &document);
+    void discardEditor(OpenDocument *document);
+    void openWindow(AppWindow id);
+    void dismissWelcome();
+    [[nodiscard]] QWidget *makeWindow(AppWindow id);
+    [[nodiscard]] QWidget *frontWindow();
+    void track(QWidget *window);
+
+    const LaunchOptions m_options;
+    DocumentController m_documents;
+    const AppContext m_context;
+    QList<QWidget *> m_windows; ///< All of them, in the order in which they were made.
+    QMap<AppWindow, QPointer<QWidget>> m_singleWindows;
+    QHash<OpenDocument *, EditorView *> m_editors;
+};

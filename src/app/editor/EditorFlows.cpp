@@ -1,0 +1,109 @@
+#include "app/editor/EditorFlows.h"
+
+#include "app/Placeholder.h"
+#include "app/Windows.h"
+#include "document/views/ScenarioChoosers.h"
+#include "ui/Alert.h"
+
+EditorFlows::EditorFlows(EditorState &state, DocumentFlows &document, QWidget *window)
+    : m_state(state)
+    , m_document(document)
+    , m_window(window)
+{
+}
+
+EditorActions EditorFlows::actions()
+{
+    const auto onceStarted = [this](auto action) {
+        return [this, action](const auto &...arguments) {
+            if (m_state.isStarted())
+                action(arguments...);
+        };
+    };
+    return {.addMoment = onceStarted([this] { addMoment(); }),
+            .openModels = [this] { showModels(); },
+            .importFile = [this] { showImport(); },
+            .exportScenario = onceStarted([this] { showExport(); }),
+            .toggleAssistant = onceStarted([this] { toggleAssistant(); }),
+            .setLayout = onceStarted([this](const QString &layout) {
+                Windows::commitPendingEdit();
+                m_state.pane().set(StudioPane::Board);
+                m_state.boardLayout().set(layout);
+            }),
+            .searchSite = onceStarted([this] { emit siteSearchRequested(); })};
+}
+
+void EditorFlows::addMoment()
+{
+    if (m_state.document().isReadOnly())
+        return;
+    Windows::commitPendingEdit();
+    QList<Moment> moments = m_state.scenario().get().moments();
+    moments.append(Moment::blank("Moment " + QString::number(moments.size() + 1)));
+    m_state.scenario().update([&](Scenario &scenario) { scenario.setMoments(moments); });
+    m_state.reveal(moments.last().id());
+}
+
+void EditorFlows::confirmMomentDeletion(const QString &id)
+{
+    const auto remove = [id](Scenario &scenario) {
+        QList<Moment> moments = scenario.moments();
+        moments.removeIf([&](const Moment &moment) { return moment.id() == id; });
+        scenario.setMoments(moments);
+    };
+    Alert::confirm(m_window, "Supprimer ce moment et ses activités ?", {}, "Supprimer", StudioButton::Look::Destructive,
+                   [this, remove] { m_state.scenario().update(remove); });
+}
+
+void EditorFlows::replaceOrConfirm(const Scenario &scenario)
+{
+    const Scenario current = m_state.scenario().get();
+    if (m_state.document().isReadOnly()) {
+        m_document.showMessage(
+            "Ce scénario vous est partagé en consultation : il ne peut pas être remplacé. Importez-le plutôt dans un nouveau scénario.");
+    } else if (current.moments().isEmpty() && (!m_state.isStarted() || current == Scenario::blank())) {
+        replace(scenario);
+    } else {
+        Alert::confirm(m_window, "Remplacer le scénario ouvert ?",
+                       "Vous pourrez revenir à la version précédente avec Édition → Annuler.", "Remplacer",
+                       StudioButton::Look::Prominent, [this, scenario] { replace(scenario); });
+    }
+}
+
+void EditorFlows::showImport()
+{
+    ScenarioChoosers::importFile(
+        m_window, [this](const Scenario &scenario) { replaceOrConfirm(scenario); },
+        [this](const QString &message) { m_document.showMessage(message); });
+}
+
+void EditorFlows::showModels()
+{
+    Placeholder::openSheet("Modèles", "layers", m_window);
+}
+
+void EditorFlows::showExport()
+{
+    Windows::commitPendingEdit();
+    Placeholder::openSheet("Exporter", "export", m_window);
+}
+
+void EditorFlows::showShare()
+{
+    Placeholder::openSheet("Partager", "subgroups", m_window);
+}
+
+void EditorFlows::toggleAssistant()
+{
+    if (m_state.pane().get() == StudioPane::Assistant)
+        m_state.pane().set(StudioPane::Board);
+    else
+        m_state.showAssistant().set(!m_state.showAssistant().get());
+}
+
+/// The hidden keys of an imported file would tie this document to another scenario's record.
+void EditorFlows::replace(const Scenario &scenario)
+{
+    m_state.scenario().set(ScenarioDocument::withoutHiddenKeys(scenario));
+    m_state.enter(StudioPane::Board);
+}

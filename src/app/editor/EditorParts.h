@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/editor/EditorFlows.h"
+#include "ui/EditorContext.h"
+
+/// What an editor window shares with the widgets that it is made of. It outlives them all.
+struct EditorParts
+{
+    const AppContext &app;
+    EditorState &state;
+    DocumentFlows &document;
+    EditorFlows &flows;
+    EditorContext context;
+};

@@ -1,0 +1,166 @@
+#include "app/editor/EditorToolbar.h"
+
+#include "core/FrenchNumber.h"
+#include "ui/Divider.h"
+#include "ui/IconButton.h"
+#include "ui/Label.h"
+#include "ui/Platform.h"
+#include "ui/SegmentedControl.h"
+#include "ui/StudioButton.h"
+
+namespace {
+
+constexpr int barHeight = 54;
+constexpr int buttonSide = 32;
+constexpr double iconSize = 14;
+
+IconButton *makeButton(const QString &title, const QString &icon, const QString &help)
+{
+    auto *button = new IconButton(title, icon, iconSize);
+    button->setFixedSize(buttonSide, buttonSide);
+    button->setToolTip(Platform::wording(help));
+    return button;
+}
+
+void bindToggle(QAbstractButton *button, const Binding<bool> &isOn)
+{
+    button->setCheckable(true);
+    isOn.observe(button, std::bind_front(&QAbstractButton::setChecked, button));
+    QObject::connect(button, &QAbstractButton::clicked, button, [isOn](bool checked) { isOn.set(checked); });
+}
+
+void addDivider(QBoxLayout *row)
+{
+    auto *divider = new Divider(Qt::Vertical);
+    divider->setFixedHeight(18);
+    row->addSpacing(5);
+    row->addWidget(divider);
+    row->addSpacing(5);
+}
+
+QWidget *makeLayoutPicker(const Binding<QString> &layout)
+{
+    auto *picker =
+        new SegmentedControl("Disposition",
+                             {{"list", {"Liste", "list"}, Platform::wording("Moments en liste (⌘1)")},
+                              {"columns", {"Colonnes", "columns"}, Platform::wording("Moments en colonnes (⌘2)")},
+                              {"grid", {"Grille", "grid"}, Platform::wording("Scénario en tableau (⌘3)")}},
+                             layout, SegmentedControl::Look::IconsOnly);
+    picker->setToolTip(Platform::wording("Disposition des moments : liste (⌘1), colonnes (⌘2), grille (⌘3)"));
+    return picker;
+}
+
+}
+
+EditorToolbar::EditorToolbar(const EditorParts &editor)
+    : m_editor(editor)
+    , m_row(new QHBoxLayout(this))
+{
+    setFixedHeight(barHeight);
+    m_row->setContentsMargins(12, 0, 12, 1);
+    m_row->setSpacing(3);
+    addButton("Accueil", "home", "Revenir à l’accueil : créer, importer, ouvrir ou créer avec l’IA (⇧⌘0)",
+              [this] { m_editor.app.openWindow(AppWindow::Welcome); });
+    addTitles();
+    addBoardItems();
+    addImportItems();
+    addDivider(m_row);
+    addAssistantItem();
+    addSharingItems();
+}
+
+void EditorToolbar::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(0, height() - 1, width(), 1, StudioStyle::line(palette()));
+}
+
+void EditorToolbar::addTitles()
+{
+    auto *title = new Label({}, TextStyle::Headline);
+    auto *subtitle = new Label({}, TextStyle::Caption, Ink::Secondary);
+    auto *titles = new QVBoxLayout;
+    titles->setContentsMargins(7, 0, 12, 0);
+    titles->setSpacing(1);
+    titles->addStretch();
+    titles->addWidget(title);
+    titles->addWidget(subtitle);
+    titles->addStretch();
+    m_row->addLayout(titles, 1);
+
+    const OpenDocument &document = m_editor.state.document();
+    const auto showName = [title, &document] {
+        title->setText(document.displayName() + (document.savesAutomatically() ? "" : " — non enregistré"));
+    };
+    showName();
+    connect(&document, &OpenDocument::pathChanged, title, showName);
+    m_editor.state.scenario().observe(subtitle, [subtitle](const Scenario &scenario) {
+        subtitle->setText(FrenchNumber::format(scenario.duration()) + " min · "
+                          + QString::number(scenario.activityCount()) + " activités");
+    });
+}
+
+void EditorToolbar::addBoardItems()
+{
+    IconButton *intentions = makeButton("Intentions", "eye", "Afficher les intentions pédagogiques");
+    bindToggle(intentions, m_editor.state.intentionsVisible());
+
+    auto *items = new QWidget;
+    auto *row = new QHBoxLayout(items);
+    row->setContentsMargins({});
+    row->setSpacing(m_row->spacing());
+    row->addWidget(makeLayoutPicker(m_editor.state.boardLayout()));
+    row->addSpacing(5);
+    row->addWidget(intentions);
+    addDivider(row);
+    m_row->addWidget(items);
+    m_editor.state.pane().observe(items, [items](StudioPane pane) { items->setVisible(pane == StudioPane::Board); });
+}
+
+void EditorToolbar::addImportItems()
+{
+    disableWhileReadOnly(
+        addButton("Modèles", "layers", "Importer un modèle (⇧⌘M)", [this] { m_editor.flows.showModels(); }));
+    disableWhileReadOnly(addButton("Importer", "import",
+                                   "Importer un scénario JSON, Markdown, CSV, Excel, HTML, Word ou LDJ",
+                                   [this] { m_editor.flows.showImport(); }));
+}
+
+void EditorToolbar::addAssistantItem()
+{
+    auto *toggle = new StudioButton({"Assistant IA", "wand"}, StudioButton::Look::Borderless);
+    toggle->setToolTip(Platform::wording("Afficher l’assistant IA (⌥⌘I)"));
+    bindToggle(toggle, m_editor.state.showAssistant());
+    disableWhileReadOnly(toggle);
+    auto *back = new StudioButton({"Voir le scénario", "board"}, StudioButton::Look::Borderless);
+    connect(back, &StudioButton::clicked, this, [this] { m_editor.state.pane().set(StudioPane::Board); });
+
+    m_row->addWidget(toggle);
+    m_row->addWidget(back);
+    m_editor.state.pane().observe(this, [toggle, back](StudioPane pane) {
+        toggle->setVisible(pane != StudioPane::Assistant);
+        back->setVisible(pane == StudioPane::Assistant);
+    });
+}
+
+void EditorToolbar::addSharingItems()
+{
+    addButton("Exporter", "export", "Exporter le scénario (⇧⌘E)", [this] { m_editor.flows.showExport(); });
+    addButton("Mon compte", "account", "Compte et synchronisation du scénario",
+              [this] { m_editor.app.openWindow(AppWindow::SiteAccount); });
+    if (m_editor.app.options.collaborationDemo)
+        addButton("Partager", "subgroups", "Partager", [this] { m_editor.flows.showShare(); });
+}
+
+QWidget *EditorToolbar::addButton(const QString &title, const QString &icon, const QString &help,
+                                  const std::function<void()> &action)
+{
+    IconButton *button = makeButton(title, icon, help);
+    connect(button, &IconButton::clicked, this, action);
+    m_row->addWidget(button);
+    return button;
+}
+
+void EditorToolbar::disableWhileReadOnly(QWidget *item)
+{
+    m_editor.context.readOnly.observe(item, std::bind_front(&QWidget::setDisabled, item));
+}

@@ -1,0 +1,141 @@
+#include "app/editor/EditorView.h"
+
+#include "app/AppMenuBar.h"
+#include "app/editor/EditorDetail.h"
+#include "app/editor/EditorPanes.h"
+#include "app/editor/EditorSidebar.h"
+#include "app/editor/EditorToolbar.h"
+#include "app/editor/SaveProblemBanner.h"
+#include "app/editor/StudioSplitter.h"
+#include "discovery/WelcomeView.h"
+#include "ui/InitialFocusReset.h"
+#include "ui/Theme.h"
+
+#include <QScreen>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr QSize smallestSize(940, 600);
+constexpr QSize defaultSize(1320, 840);
+constexpr StudioSplitter::Widths sidebarWidths{.minimum = 210, .ideal = 250, .maximum = 340};
+constexpr StudioSplitter::Widths inspectorWidths{.minimum = 320, .ideal = 370, .maximum = 520};
+
+/// The launch window stays until this one has had time to appear.
+constexpr auto welcomeDismissalDelay = 350ms;
+
+/// The detail column, and beside it the assistant, which is made when it is first asked for.
+QWidget *makeDetailAndInspector(const EditorParts &editor)
+{
+    auto *splitter = new StudioSplitter;
+    splitter->addMainColumn(new EditorDetail(editor));
+    editor.state.showAssistant().observe(splitter, [splitter, &editor](bool shown) {
+        if (shown && splitter->count() == 1)
+            splitter->addSideColumn(EditorPanes::makeInspector(editor), inspectorWidths);
+        if (QWidget *inspector = splitter->widget(1))
+            inspector->setVisible(shown);
+    });
+    return splitter;
+}
+
+QWidget *makeStudio(const EditorParts &editor)
+{
+    auto *work = new QWidget;
+    auto *column = new QVBoxLayout(work);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(new EditorToolbar(editor));
+    column->addWidget(new SaveProblemBanner(editor.document, work));
+    column->addWidget(makeDetailAndInspector(editor), 1);
+
+    auto *studio = new StudioSplitter;
+    studio->addSideColumn(new EditorSidebar(editor), sidebarWidths);
+    studio->addMainColumn(work);
+    return studio;
+}
+
+}
+
+EditorView::EditorView(DocumentController::Document document, const AppContext &app)
+    : m_document(std::move(document))
+    , m_state(*m_document, app.options)
+    , m_documentFlows(*m_document, app, this)
+    , m_flows(m_state, m_documentFlows, this)
+    , m_parts{app, m_state, m_documentFlows, m_flows, makeContext(app)}
+{
+    setMinimumSize(smallestSize);
+    resize(defaultSize.boundedTo(screen()->availableSize()));
+    if (app.options.forcedDark)
+        Theme::forceDark(this);
+    setMenuBar(new AppMenuBar(app, &m_documentFlows, m_flows.actions()));
+    showTitle();
+    if (m_state.isStarted())
+        showStudio();
+    else
+        showWelcome();
+
+    connect(m_document.get(), &OpenDocument::pathChanged, this, &EditorView::showTitle);
+    connect(&m_state, &EditorState::entered, this, [this] {
+        showStudio();
+        if (!m_document->file())
+            m_documentFlows.adoptIntoFolder();
+    });
+    QTimer::singleShot(0, this, &EditorView::runOpeningFlows);
+}
+
+/// The widgets hold bindings to the members, which would otherwise go before them.
+EditorView::~EditorView()
+{
+    while (auto *child = findChild<QWidget *>({}, Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
+/// The window goes away when its document closes, which the teacher may refuse.
+void EditorView::closeEvent(QCloseEvent *event)
+{
+    m_documentFlows.close();
+    event->setAccepted(isHidden());
+}
+
+EditorContext EditorView::makeContext(const AppContext &app)
+{
+    OpenDocument *document = m_document.get();
+    return {.preferences = &app.preferences,
+            .readOnly = {std::bind_front(&OpenDocument::isReadOnly, document),
+                         std::bind_front(&OpenDocument::setReadOnly, document), document},
+            .showHelp = [&app](const QString &) { app.openWindow(AppWindow::Help); }};
+}
+
+void EditorView::showWelcome()
+{
+    setCentralWidget(new WelcomeView({.create = [this] { m_state.enter(StudioPane::Settings); },
+                                      .models = [this] { m_flows.showModels(); },
+                                      .open = [this] { m_flows.showImport(); },
+                                      .createWithAI = [this] { m_state.enter(StudioPane::Assistant); }}));
+}
+
+void EditorView::showStudio()
+{
+    setCentralWidget(makeStudio(m_parts));
+    InitialFocusReset::apply(this);
+    QTimer::singleShot(welcomeDismissalDelay, this, m_parts.app.dismissWelcome);
+}
+
+void EditorView::showTitle()
+{
+    // Qt takes a single "[*]" for the place of a modification mark.
+    setWindowTitle(m_document->displayName().replace("[*]", "[*][*]") + " — Trevalune");
+}
+
+void EditorView::runOpeningFlows()
+{
+    if (m_document->file() && !m_document->savesAutomatically())
+        m_documentFlows.adoptIntoFolder();
+    if (isHidden())
+        return;
+    if (m_parts.app.options.showModels)
+        m_flows.showModels();
+    if (m_parts.app.options.showExport)
+        m_flows.showExport();
+}

@@ -1,0 +1,33 @@
+#include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
+#include "app/TrevaluneApp.h"
+#include "ui/Platform.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int main(int argc, char **argv)
+{
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("Trevalune");
+    const LaunchOptions options = LaunchOptions::parse(QApplication::arguments().mid(1));
+
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (instance.claimOrHandOver(options.files) == SingleInstance::Outcome::HandedOver)
+        return 0;
+
+    Theme::install();
+    QApplication::setWindowIcon(Platform::appIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Preferences preferences;
+    TrevaluneApp app(options, preferences);
+    const TerminationSignals termination;
+    QObject::connect(&instance, &SingleInstance::relaunched, &app, &TrevaluneApp::present);
+    QObject::connect(&termination, &TerminationSignals::received, &app, &TrevaluneApp::terminate);
+    QObject::connect(&application, &QApplication::commitDataRequest, &app, &TrevaluneApp::secureDocuments);
+    QObject::connect(&app, &TrevaluneApp::finished, [] { QApplication::exit(); });
+    app.start();
+    return QApplication::exec();
+}
