@@ -71,6 +71,8 @@ void ChoicePicker::showMenu()
 {
     QMenu *menu = Menus::create(this);
     menu->setMinimumWidth(width());
+    if (const QString stored = m_selection.get(); !Pedagogy::contains(stored, m_choices))
+        Menus::addChoices(menu, {}, {{stored, stored}}, m_selection);
     Menus::addChoices(menu, {}, m_choices, m_selection);
     Menus::showBelow(menu, this);
 }

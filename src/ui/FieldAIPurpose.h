@@ -8,7 +8,7 @@ struct FieldAIPurpose
     enum class Kind { Outcome, ActivityDescription, Instructions, Objectives };
 
     Kind kind;
-    QString category; ///< For an outcome, the id of its Bloom level.
+    QString category; ///< For an outcome, the label of its Bloom level.
     QString verb;     ///< For an outcome.
 
     bool operator==(const FieldAIPurpose &) const = default;

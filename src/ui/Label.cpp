@@ -2,11 +2,20 @@
 
 #include "ui/Icons.h"
 
+#include <QAccessibleWidget>
 #include <QtMath>
 
 namespace {
 
 constexpr int iconGap = 6;
+constexpr auto headingProperty = "isHeading";
+
+QAccessibleInterface *accessibleHeading(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<Label *>(object);
+    return label && label->property(headingProperty).toBool() ? new QAccessibleWidget(label, QAccessible::Heading)
+                                                              : nullptr;
+}
 
 }
 
@@ -35,6 +44,15 @@ void Label::setIcon(const QString &key)
     m_icon = key;
     setContentsMargins(key.isEmpty() ? 0 : Icons::extent(font().pixelSize() - 1) + iconGap, 0, 0, 0);
     update();
+}
+
+void Label::markAsHeading()
+{
+    // Qt may already know this label as a mere text. It installs a factory only once.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+    QAccessible::installFactory(accessibleHeading);
+    setProperty(headingProperty, true);
+    setAccessibleName(text());
 }
 
 QSize Label::sizeHint() const

@@ -19,6 +19,9 @@ public:
     void setIcon(const QString &key);
     void setElideMode(Qt::TextElideMode mode) { m_elideMode = mode; }
 
+    /// Tells assistive tools that the label is the title of what follows.
+    void markAsHeading();
+
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
@@ -39,6 +42,16 @@ class SectionTitle : public Label
 public:
     explicit SectionTitle(const QString &text, QWidget *parent = nullptr)
         : Label(text, StudioStyle::font(TextStyle::Title2, QFont::DemiBold), Ink::Primary, parent)
+    {
+    }
+};
+
+/// The name of a control, shown above it.
+class FieldLabel : public Label
+{
+public:
+    explicit FieldLabel(const QString &text, QWidget *parent = nullptr)
+        : Label(text, StudioStyle::font(TextStyle::Subheadline, QFont::Medium), Ink::Secondary, parent)
     {
     }
 };

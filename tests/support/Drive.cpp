@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -95,6 +97,16 @@ QStringList Drive::labels(QWidget *root)
             texts.append(label->text());
     }
     return texts;
+}
+
+QString Drive::toolTip(QWidget *widget, QPoint point)
+{
+    QToolTip::hideText();
+    await("the last tooltip to go", [] { return !QToolTip::isVisible(); });
+    settle();
+    QHelpEvent event(QEvent::ToolTip, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText() : QString();
 }
 
 void Drive::click(QWidget *widget, std::optional<QPoint> point, Qt::MouseButton button)

@@ -58,6 +58,9 @@ template <typename Window>
 /// The texts of the visible labels under `root`.
 [[nodiscard]] QStringList labels(QWidget *root);
 
+/// The tooltip, as the teacher reads it, of a point in the widget's own coordinates; empty when there is none.
+[[nodiscard]] QString toolTip(QWidget *widget, QPoint point);
+
 /// Scrolls the widget into view and clicks it: in its middle, or at a point of its own coordinates.
 void click(QWidget *widget, std::optional<QPoint> point = {}, Qt::MouseButton button = Qt::LeftButton);
 

@@ -14,9 +14,6 @@
 #include "ui/Theme.h"
 #include "ui/TypeStrip.h"
 
-#include <QHelpEvent>
-#include <QTextDocumentFragment>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -136,9 +133,7 @@ TEST(Theme, ShowsTooltipsLiterally)
     QWidget window;
     window.setToolTip("<b>x</b> & y");
     Drive::activate(&window);
-    QHelpEvent event(QEvent::ToolTip, {5, 5}, window.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&window, &event);
-    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), "<b>x</b> & y");
+    EXPECT_EQ(Drive::toolTip(&window, {5, 5}), "<b>x</b> & y");
 }
 
 TEST(FileChooser, AddsTheExtensionToTheChosenName)
