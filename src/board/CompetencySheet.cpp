@@ -119,6 +119,7 @@ QLayout *CompetencySheet::counterRow(QWidget *counter)
     auto *selectionOnly = new QCheckBox("Afficher la sélection");
     selectionOnly->setFont(counter->font());
     auto *reset = new StudioButton({"Réinitialiser"}, StudioButton::Look::Bordered, StudioButton::Size::Small);
+    reset->setFocusPolicy(Qt::TabFocus); // It hides once clicked, and would pass the focus on to a row.
     connect(selectionOnly, &QCheckBox::clicked, this,
             [this](bool on) { m_filter.update([on](Filter &filter) { filter.selectionOnly = on; }); });
     connect(reset, &StudioButton::clicked, this, [this] { m_filter.set({}); });
