@@ -2,13 +2,14 @@
 
 #include "app/Placeholder.h"
 #include "app/editor/BoardHeader.h"
+#include "insights/ChronologyView.h"
+#include "insights/LearningAnalysis.h"
+#include "insights/ParametersView.h"
 
 #include <QScrollArea>
 
 namespace {
 
-constexpr int pageMargin = 28;
-constexpr int pageWidth = 1000;
 constexpr int assistantWidth = 860;
 
 QScrollArea *scrolling(QWidget *content)
@@ -21,22 +22,17 @@ QScrollArea *scrolling(QWidget *content)
     return area;
 }
 
-QWidget *centred(QWidget *content, int maximumWidth, int margin)
+QWidget *centred(QWidget *content, int maximumWidth)
 {
     content->setMaximumWidth(maximumWidth);
     auto *frame = new QWidget;
     auto *row = new QHBoxLayout(frame);
-    row->setContentsMargins(margin, margin, margin, margin);
+    row->setContentsMargins({});
     row->setSpacing(0);
     row->addStretch();
     row->addWidget(content, 1);
     row->addStretch();
     return frame;
-}
-
-QWidget *page(QWidget *content)
-{
-    return scrolling(centred(content, pageWidth, pageMargin));
 }
 
 /// The board gets `editor.state.scenario()`, `focusMoment()` and `boardLayout()`, and `editor.context`.
@@ -52,25 +48,26 @@ QWidget *makeBoard(const EditorParts &editor)
     return scrolling(content);
 }
 
-QWidget *makeSettings(const EditorParts &)
+QWidget *makeSettings(const EditorParts &editor)
 {
-    return Placeholder::make("Paramètres", "settings");
+    return new ParametersView(editor.state.scenario(), editor.context);
 }
 
-QWidget *makeAnalysis(const EditorParts &)
+QWidget *makeAnalysis(const EditorParts &editor)
 {
-    return page(Placeholder::make("Analyse", "analysis"));
+    return new LearningAnalysis(editor.state.scenario());
 }
 
-/// Choosing a moment on the timeline calls `editor.state.reveal(id)`.
-QWidget *makeChronology(const EditorParts &)
+QWidget *makeChronology(const EditorParts &editor)
 {
-    return page(Placeholder::make("Chronologie", "chronology"));
+    auto *view = new ChronologyView(editor.state.scenario());
+    QObject::connect(view, &ChronologyView::momentSelected, &editor.state, &EditorState::reveal);
+    return view;
 }
 
 QWidget *makeAssistant(const EditorParts &)
 {
-    return centred(Placeholder::make("Assistant IA", "wand"), assistantWidth, 0);
+    return centred(Placeholder::make("Assistant IA", "wand"), assistantWidth);
 }
 
 }
