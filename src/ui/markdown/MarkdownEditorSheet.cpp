@@ -142,7 +142,7 @@ QLayout *MarkdownEditorSheet::makeFooter(const EditorContext &context)
     help->setEnabled(bool(context.showHelp));
     connect(help, &StudioButton::clicked, this, [showHelp = context.showHelp] { showHelp("mise-en-forme"); });
 
-    auto *done = new StudioButton({"Terminé"}, StudioButton::Look::Prominent, StudioButton::Size::Regular, this);
+    auto *done = new StudioButton({"Terminé"}, StudioButton::Look::Prominent);
     done->setDefault(true);
     connect(done, &StudioButton::clicked, this, &QDialog::accept);
 

@@ -54,6 +54,7 @@ private:
 QVBoxLayout *stack(int spacing, std::initializer_list<QWidget *> widgets)
 {
     auto *column = new QVBoxLayout;
+    column->setContentsMargins({});
     column->setSpacing(spacing);
     for (QWidget *widget : widgets)
         column->addWidget(widget);
@@ -100,7 +101,7 @@ MathAssistant::MathAssistant(MarkdownEditorController *controller, QWidget *anch
     column->addWidget(makePositionPicker(), 0, Qt::AlignLeft);
     column->addLayout(stack(4, {caption("LaTeX"), m_field}));
     column->addLayout(stack(4, {caption("Aperçu"), makePreview()}));
-    column->addLayout(makeTemplates());
+    column->addWidget(makeTemplates());
     column->addLayout(makeFooter(controller));
     m_field->setFocus();
 
@@ -129,7 +130,7 @@ QWidget *MathAssistant::makePreview() const
     return ground;
 }
 
-QLayout *MathAssistant::makeTemplates()
+QWidget *MathAssistant::makeTemplates()
 {
     const auto chosen = Binding<QString>::holding(MathPalette::categories().first().name);
     QList<SegmentedControl::Segment> segments;
@@ -138,18 +139,19 @@ QLayout *MathAssistant::makeTemplates()
 
     QVBoxLayout *column = stack(
         6, {caption("Modèles"), new SegmentedControl("Catégorie", segments, chosen, SegmentedControl::Look::Small)});
+    auto *section = new QWidget;
+    section->setLayout(column);
     for (const MathPalette::Category &category : MathPalette::categories()) {
         QWidget *grid = makeTemplateGrid(category.items);
         column->addWidget(grid);
-        grid->setVisible(false);
         chosen.observe(grid, [grid, name = category.name](const QString &id) { grid->setVisible(id == name); });
     }
-    return column;
+    return section;
 }
 
 QWidget *MathAssistant::makeTemplateGrid(const QList<MathTemplate> &templates)
 {
-    auto *widget = new QWidget(this);
+    auto *widget = new QWidget;
     auto *grid = new QGridLayout(widget);
     grid->setContentsMargins({});
     grid->setSpacing(6);
@@ -166,7 +168,7 @@ QLayout *MathAssistant::makeFooter(MarkdownEditorController *controller)
     auto *cancel = new StudioButton({"Annuler"});
     connect(cancel, &StudioButton::clicked, this, &QDialog::reject);
 
-    auto *insert = new StudioButton({"Insérer"}, StudioButton::Look::Prominent, StudioButton::Size::Regular, this);
+    auto *insert = new StudioButton({"Insérer"}, StudioButton::Look::Prominent);
     insert->setDefault(true);
     m_formula.observe(insert,
                       [insert](const Formula &formula) { insert->setEnabled(!Unicode::isBlank(formula.code)); });

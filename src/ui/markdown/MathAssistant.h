@@ -20,7 +20,7 @@ public:
 private:
     [[nodiscard]] QWidget *makePositionPicker() const;
     [[nodiscard]] QWidget *makePreview() const;
-    [[nodiscard]] QLayout *makeTemplates();
+    [[nodiscard]] QWidget *makeTemplates();
     [[nodiscard]] QWidget *makeTemplateGrid(const QList<MathTemplate> &templates);
     [[nodiscard]] QLayout *makeFooter(MarkdownEditorController *controller);
     void insertTemplate(const QString &code);

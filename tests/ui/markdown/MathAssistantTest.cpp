@@ -69,6 +69,20 @@ TEST_F(MathAssistantTest, StartsFromTheSelectionAndAppendsTemplates)
     EXPECT_EQ(text.get(), "$a \\frac{a}{b} \\omega$");
 }
 
+TEST_F(MathAssistantTest, TabFollowsTheOrderOnScreen)
+{
+    edit({});
+    ask();
+    Drive::type("x");
+    QStringList stops;
+    for (int count = 0; count < 15; ++count) {
+        Drive::press(Qt::Key_Tab);
+        stops.append(QApplication::focusWidget()->accessibleName());
+    }
+    EXPECT_EQ(stops.mid(5, 2), (QStringList{"Structures", "Fraction"}));
+    EXPECT_EQ(stops.last(4), (QStringList{"Valeur absolue", "Annuler", "Insérer", "Dans le texte"}));
+}
+
 TEST_F(MathAssistantTest, ClosesWithoutChangeAndStartsAfresh)
 {
     MarkdownTextView *view = edit("abc");
