@@ -5,11 +5,15 @@
 
 #include <QCoreApplication>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 constexpr qsizetype cacheBytes = 32'000'000;
 /// After that many, the engine is left alone for good.
 constexpr int toleratedFailures = 3;
+/// Starting the engine holds up the event loop, so the window gets to paint first.
+constexpr auto startDelay = 100ms;
 
 }
 
@@ -39,7 +43,7 @@ void FormulaTypesetter::request(const TypesettingJob &job, const QWidget *client
         return;
     }
     m_requests.append({job, client, std::move(receive)});
-    QTimer::singleShot(0, this, &FormulaTypesetter::startNext);
+    QTimer::singleShot(m_view ? 0ms : startDelay, this, &FormulaTypesetter::startNext);
 }
 
 void FormulaTypesetter::startNext()

@@ -56,10 +56,19 @@ QString RichPageTemplate::html(const Presentation &presentation, Math math, int 
     const QString body = QString(R"(<body style="--size:%1px;--pad:%2px"><main id="content"></main>)")
                              .arg(int(presentation.fontSize))
                              .arg(int(presentation.padding));
-    return opening + (math == Math::With ? KaTeX::head() : script(KaTeX::renderMathFunction)) + "\n<style>" + baseStyle
-           + presentation.extraStyle + "</style></head>\n" + body + script(channelScript())
-           + script(QString("const pageLoad=%1;").arg(load) + pageScript) + script(presentation.extraScript)
-           + "</body></html>";
+    // One join, as the head is too large to be copied piece after piece.
+    return QStringList{opening,
+                       math == Math::With ? KaTeX::head() : script(KaTeX::renderMathFunction),
+                       "\n<style>",
+                       baseStyle,
+                       presentation.extraStyle,
+                       "</style></head>\n",
+                       body,
+                       script(channelScript()),
+                       script(QString("const pageLoad=%1;").arg(load) + pageScript),
+                       script(presentation.extraScript),
+                       "</body></html>"}
+        .join(QString());
 }
 
 JSONObject RichPageTemplate::theme(const QPalette &palette)

@@ -19,7 +19,8 @@ struct Presentation
 };
 
 /// For a page that the mouse never reaches, where nothing can be scrolled: a long formula wraps instead.
-inline constexpr auto inertStyle = "html{overflow:hidden}::-webkit-scrollbar{display:none}.katex-display>.katex{white-space:normal}";
+inline constexpr auto inertStyle =
+    "html{overflow:hidden}::-webkit-scrollbar{display:none}.katex-display>.katex{white-space:normal}";
 
 /// The typesetter is most of the page's weight.
 enum class Math { Without, With };

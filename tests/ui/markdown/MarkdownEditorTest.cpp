@@ -4,6 +4,8 @@
 #include "ui/markdown/MarkdownToolbar.h"
 
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -110,6 +112,20 @@ TEST_F(MarkdownEditorTest, RemembersItsLayout)
     Drive::click(sheet, "Côte à côte");
     Drive::type("e");
     EXPECT_EQ(sheet->findChild<MarkdownPreview *>()->text(), "abcde");
+}
+
+TEST_F(MarkdownEditorTest, ItsLivePreviewScrollsAndTakesNeitherClicksNorFocus)
+{
+    MarkdownTextView *view = edit(QString("[$x$](https://example.org)\n\n").repeated(60));
+    auto *preview = Drive::find<MarkdownPreview>(view->window());
+    auto *pane = Drive::find<QScrollArea>(view->window(), "Aperçu");
+    Drive::await("formulas", [&] { return preview->isTypeset() && pane->verticalScrollBar()->maximum() > 1000; });
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(pane->childAt(18, 24), preview);
+    Drive::press(Qt::Key_Tab);
+    EXPECT_TRUE(pane->hasFocus());
+    Drive::press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Terminé");
 }
 
 TEST_F(MarkdownEditorTest, UnderlinesFaultsAndOffersCorrections)
