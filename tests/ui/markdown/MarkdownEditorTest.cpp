@@ -116,7 +116,8 @@ TEST_F(MarkdownEditorTest, RemembersItsLayout)
 
 TEST_F(MarkdownEditorTest, ItsLivePreviewScrollsAndTakesNeitherClicksNorFocus)
 {
-    MarkdownTextView *view = edit(QString("[$x$](https://example.org)\n\n").repeated(60));
+    MarkdownTextView *view = edit({});
+    text.set(QString("[$x$](https://example.org)\n\n").repeated(60));
     auto *preview = Drive::find<MarkdownPreview>(view->window());
     auto *pane = Drive::find<QScrollArea>(view->window(), "Aperçu");
     Drive::await("formulas", [&] { return preview->isTypeset() && pane->verticalScrollBar()->maximum() > 1000; });

@@ -6,6 +6,7 @@
 #include "ui/StudioStyle.h"
 #include "ui/Theme.h"
 #include "ui/markdown/FormulaTypesetter.h"
+#include "ui/markdown/TypesettingView.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -143,8 +144,13 @@ TEST_F(MarkdownPreviewTest, ShowsTheSourceWhenTheEngineDiesAndThenRecovers)
         awaitTypeset(preview);
         const QWebEngineView *view =
             formulas == Formulas::Live ? preview->findChild<QWebEngineView *>() : webViews()[0];
-        kill(pid_t(view->page()->renderProcessPid()), SIGKILL);
+        const auto renderer = pid_t(view->page()->renderProcessPid());
+        ASSERT_GT(renderer, 0);
+        kill(renderer, SIGSTOP);
         preview->setText(bar("red", 10, 1));
+        if (const auto *shared = qobject_cast<const TypesettingView *>(view))
+            Drive::await("a job", [&] { return shared->job().has_value(); });
+        kill(renderer, SIGKILL);
         EXPECT_TRUE(Drive::waitUntil([&] { return !preview->isTypeset(); }));
         EXPECT_TRUE(Drive::waitUntil([&] { return areaIn(preview, Qt::red).isEmpty(); }));
         EXPECT_GT(areaIn(preview, StudioStyle::primary(window.palette())).width(), 150);
