@@ -2,11 +2,7 @@
 
 #include "core/Uuid.h"
 
-#include <cmath>
-
 namespace {
-
-constexpr double shortestTypedDuration = 1;
 
 /// Lets `edit` change the list of moments, given the position of the one with this id.
 void editMoments(Scenario &scenario, const QString &id, const auto &edit)
@@ -111,17 +107,4 @@ void BoardEdits::moveActivity(Scenario &scenario, const QString &id, int offset)
 void BoardEdits::removeActivity(Scenario &scenario, const QString &id)
 {
     editActivities(scenario, id, removing(id));
-}
-
-void BoardEdits::setTypedDuration(Activity &activity, double minutes)
-{
-    activity.setDuration(std::isfinite(minutes) ? std::clamp(minutes, shortestTypedDuration, Activity::maximumDuration)
-                                                : shortestTypedDuration);
-}
-
-void BoardEdits::removeCompetency(Activity &activity, const JSONValue &competency)
-{
-    JSONArray competencies = activity.fields["tools"].toArray();
-    competencies.removeAll(competency);
-    activity.fields.set("tools", competencies);
 }

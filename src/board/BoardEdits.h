@@ -17,10 +17,4 @@ void duplicateActivity(Scenario &scenario, const QString &id);
 void moveActivity(Scenario &scenario, const QString &id, int offset);
 void removeActivity(Scenario &scenario, const QString &id);
 
-/// Stores a duration that the teacher typed, brought within what a file may hold.
-void setTypedDuration(Activity &activity, double minutes);
-
-/// Drops every element of the activity's competencies that equals this one.
-void removeCompetency(Activity &activity, const JSONValue &competency);
-
 }

@@ -2,6 +2,8 @@
 
 #include "board/GridColumns.h"
 
+#include <QHash>
+
 namespace {
 
 using Kind = BoardDropTarget::Kind;
@@ -21,6 +23,26 @@ struct Spacing
 Spacing spacingOf(BoardMode mode)
 {
     return mode == BoardMode::Grid ? Spacing{0, 0, 0} : Spacing{20, 16, 12};
+}
+
+BoardLayout::Block guessedBlock(BoardMode mode)
+{
+    return mode == BoardMode::Grid ? BoardLayout::Block{.headHeight = 36, .footHeight = 28}
+                                   : BoardLayout::Block{.headHeight = 320, .footHeight = 42};
+}
+
+/// The nearer the guess, the less the scroll bar has to be corrected on the way.
+BoardLayout::Row guessedRow(BoardMode mode, const Activity &activity)
+{
+    constexpr int gridRow = 32, emptyCard = 218, textLine = 20, tagLine = 34;
+    if (mode == BoardMode::Grid)
+        return {activity.id(), gridRow};
+    const int charactersPerLine = mode == BoardMode::List ? 105 : 58;
+    qsizetype extraLines = 0;
+    for (const QString &text : {activity[QStringLiteral("description")], activity[QStringLiteral("instructions")]})
+        extraLines += std::max(text.count('\n'), text.size() / charactersPerLine);
+    const bool hasTags = !activity.fields[QStringLiteral("tools")].toArray().isEmpty();
+    return {activity.id(), emptyCard + int(std::min<qsizetype>(extraLines, 100)) * textLine + (hasTags ? tagLine : 0)};
 }
 
 int blockWidth(BoardMode mode, int available)
@@ -59,6 +81,35 @@ BoardMode BoardLayout::modeNamed(const QString &name)
 BoardLayout::BoardLayout(BoardMode mode)
     : mode(mode)
 {
+}
+
+bool BoardLayout::matches(const QList<Moment> &moments) const
+{
+    return std::ranges::equal(blocks, moments, [](const Block &block, const Moment &moment) {
+        return block.id == moment.id()
+               && std::ranges::equal(block.activities, moment.activities(), {}, &Row::id, &Activity::id);
+    });
+}
+
+void BoardLayout::follow(const QList<Moment> &moments)
+{
+    QHash<QString, Block> knownBlocks;
+    QHash<QString, Row> knownRows;
+    for (const Block &block : std::exchange(blocks, {})) {
+        knownBlocks.insert(block.id, block);
+        for (const Row &row : block.activities)
+            knownRows.insert(row.id, row);
+    }
+    for (const Moment &moment : moments) {
+        Block block = knownBlocks.value(moment.id(), guessedBlock(mode));
+        block.id = moment.id();
+        block.activities.clear();
+        for (const Activity &activity : moment.activities()) {
+            const auto known = knownRows.constFind(activity.id());
+            block.activities.append(known == knownRows.cend() ? guessedRow(mode, activity) : *known);
+        }
+        blocks.append(block);
+    }
 }
 
 void BoardLayout::arrange(int viewWidth)

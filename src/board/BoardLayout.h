@@ -13,6 +13,7 @@ public:
     {
         QString id;
         int height = 0;
+        bool measured = false; ///< Until then, the height is a guess.
         QRect frame;
     };
 
@@ -35,6 +36,12 @@ public:
     [[nodiscard]] static BoardMode modeNamed(const QString &name);
 
     explicit BoardLayout(BoardMode mode);
+
+    /// True when the blocks and rows are those of these moments, in the same order.
+    [[nodiscard]] bool matches(const QList<Moment> &moments) const;
+
+    /// Takes the order of these moments. What was already there keeps its heights; the rest gets a guess.
+    void follow(const QList<Moment> &moments);
 
     /// Sets every frame and the size, for a view of this width.
     void arrange(int viewWidth);

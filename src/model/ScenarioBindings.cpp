@@ -52,23 +52,35 @@ private:
     QString m_id;
 };
 
-}
-
-Binding<Moment> ScenarioBindings::moment(const Binding<Scenario> &scenario, const QString &id)
+/// The moment at which `find` stops in its search for this id.
+Binding<Moment> momentFoundBy(bool (Locator::*find)(const JSONArray &), const Binding<Scenario> &scenario,
+                              const QString &id)
 {
     const auto place = std::make_shared<Locator>(id);
-    const auto read = [place](const Scenario &whole) {
+    const auto read = [place, find](const Scenario &whole) {
         const JSONArray sessions = sessionsOf(whole);
-        return place->findMoment(sessions) ? Moment{{sessions[place->moment].toObject()}} : Moment();
+        return std::invoke(find, place, sessions) ? Moment{{sessions[place->moment].toObject()}} : Moment();
     };
-    const auto write = [place](Scenario &whole, const Moment &moment) {
+    const auto write = [place, find](Scenario &whole, const Moment &moment) {
         JSONArray sessions = sessionsOf(whole);
-        if (!place->findMoment(sessions))
+        if (!std::invoke(find, place, sessions))
             return;
         sessions[place->moment] = moment.fields;
         whole.fields.set("sessions", sessions);
     };
     return scenario.part(read, write);
+}
+
+}
+
+Binding<Moment> ScenarioBindings::moment(const Binding<Scenario> &scenario, const QString &id)
+{
+    return momentFoundBy(&Locator::findMoment, scenario, id);
+}
+
+Binding<Moment> ScenarioBindings::momentHolding(const Binding<Scenario> &scenario, const QString &activityID)
+{
+    return momentFoundBy(&Locator::findActivity, scenario, activityID);
 }
 
 Binding<Activity> ScenarioBindings::activity(const Binding<Scenario> &scenario, const QString &id)
@@ -96,4 +108,11 @@ Binding<QString> ScenarioBindings::name(const Binding<Scenario> &scenario)
 {
     return scenario.part(&Scenario::name,
                          [](Scenario &whole, const QString &name) { whole.setMetaValue("name", name); });
+}
+
+Binding<bool> ScenarioBindings::intentionsVisible(const Binding<Scenario> &scenario)
+{
+    return scenario.part(
+        [](const Scenario &whole) { return !whole.fields[QStringLiteral("intentionsCollapsed")].isTrue(); },
+        [](Scenario &whole, bool visible) { whole.fields.set("intentionsCollapsed", !visible); });
 }

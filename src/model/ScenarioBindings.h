@@ -14,6 +14,12 @@ namespace ScenarioBindings {
 /// Follows the activity into whichever moment holds it.
 [[nodiscard]] Binding<Activity> activity(const Binding<Scenario> &scenario, const QString &id);
 
+/// Whichever moment holds this activity.
+[[nodiscard]] Binding<Moment> momentHolding(const Binding<Scenario> &scenario, const QString &activityID);
+
+/// Whether the cards show the moments' pedagogical intentions.
+[[nodiscard]] Binding<bool> intentionsVisible(const Binding<Scenario> &scenario);
+
 /// The scenario's title, stored as typed.
 [[nodiscard]] Binding<QString> name(const Binding<Scenario> &scenario);
 

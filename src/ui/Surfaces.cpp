@@ -47,6 +47,12 @@ QRect Surfaces::Shadow::bounds(const QRect &rect) const
     return rect.adjusted(-blur, -blur, blur, blur).translated(0, drop);
 }
 
+QRect Surfaces::trimmed(const QRect &rect, const QRect &exposed)
+{
+    constexpr int reach = 64;
+    return rect & exposed.adjusted(-reach, -reach, reach, reach);
+}
+
 void Surfaces::fill(QPainter &painter, const QRectF &rect, double radius, const QBrush &brush)
 {
     drawRounded(painter, rect, radius, Qt::NoPen, brush);
@@ -56,6 +62,15 @@ void Surfaces::stroke(QPainter &painter, const QRectF &rect, double radius, cons
 {
     const double inset = width / 2;
     drawRounded(painter, rect.adjusted(inset, inset, -inset, -inset), radius - inset, QPen(color, width), Qt::NoBrush);
+}
+
+void Surfaces::strokeDashed(QPainter &painter, const QRectF &rect, double radius, const QColor &color,
+                            const Dashes &dashes)
+{
+    QPen pen(color, dashes.width, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({dashes.dash / dashes.width, dashes.gap / dashes.width});
+    const double inset = dashes.width / 2;
+    drawRounded(painter, rect.adjusted(inset, inset, -inset, -inset), radius - inset, pen, Qt::NoBrush);
 }
 
 void Surfaces::paintShadow(QPainter &painter, const QRect &rect, int radius, const Shadow &shadow)

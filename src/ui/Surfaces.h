@@ -21,10 +21,24 @@ struct Shadow
     [[nodiscard]] QRect bounds(const QRect &rect) const;
 };
 
+/// A rectangle that may be far larger than any screen, cut back to where its corners and its shadow no
+/// longer show in `exposed`.
+[[nodiscard]] QRect trimmed(const QRect &rect, const QRect &exposed);
+
 void fill(QPainter &painter, const QRectF &rect, double radius, const QBrush &brush);
 
 /// The line lies inside the rectangle.
 void stroke(QPainter &painter, const QRectF &rect, double radius, const QColor &color, double width = 1);
+
+/// Lengths are in pixels.
+struct Dashes
+{
+    double width;
+    double dash;
+    double gap;
+};
+
+void strokeDashed(QPainter &painter, const QRectF &rect, double radius, const QColor &color, const Dashes &dashes);
 
 /// Paint it before the shape itself; it reaches outside `rect`.
 void paintShadow(QPainter &painter, const QRect &rect, int radius, const Shadow &shadow = {});

@@ -3,8 +3,6 @@
 #include "BoardSketch.h"
 #include "support/Testing.h"
 
-#include <cmath>
-
 using namespace BoardEdits;
 
 TEST(BoardEdits, ChangeTheStructureById)
@@ -48,14 +46,4 @@ TEST(BoardEdits, CopiesKeepEverythingButTheirIds)
     const QString added = addMoment(scenario);
     EXPECT_EQ(scenario.moments()[2].id(), added);
     EXPECT_EQ(scenario.moments()[2]["title"], "Moment 3");
-}
-
-TEST(BoardEdits, ATypedDurationIsOneThatAFileMayHold)
-{
-    for (const auto &[typed, stored] :
-         {std::pair(0.0, 1.0), {-5, 1}, {12.5, 12.5}, {250'000, 100'000}, {NAN, 1}, {INFINITY, 1}}) {
-        Activity activity;
-        setTypedDuration(activity, typed);
-        EXPECT_EQ(activity.duration(), stored) << typed;
-    }
 }

@@ -1,10 +1,11 @@
 #include "support/Drive.h"
 
+#include <QAbstractScrollArea>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -25,11 +26,16 @@ void settle()
 
 void scrollIntoView(QWidget *widget, QPoint point)
 {
-    for (QWidget *ancestor = widget; !ancestor->isWindow(); ancestor = ancestor->parentWidget()) {
-        auto *area = qobject_cast<QScrollArea *>(ancestor->parentWidget());
-        if (area && area->widget() && area->widget()->isAncestorOf(widget)) {
-            const QPoint inContent = widget->mapTo(area->widget(), point);
-            area->ensureVisible(inContent.x(), inContent.y(), 20, 20);
+    constexpr int margin = 20;
+    const auto scroll = [](QScrollBar *bar, int position, int length) {
+        bar->setValue(bar->value() + std::min(position - margin, std::max(position + margin - length, 0)));
+    };
+    for (QWidget *ancestor = widget->parentWidget(); ancestor && ancestor->window() == widget->window();
+         ancestor = ancestor->parentWidget()) {
+        const auto *area = qobject_cast<QAbstractScrollArea *>(ancestor->parentWidget());
+        if (area && area->viewport() == ancestor) {
+            scroll(area->horizontalScrollBar(), widget->mapTo(ancestor, point).x(), ancestor->width());
+            scroll(area->verticalScrollBar(), widget->mapTo(ancestor, point).y(), ancestor->height());
         }
     }
 }

@@ -22,7 +22,7 @@ BoardHeader::BoardHeader(const Binding<Scenario> &scenario, const Binding<bool> 
     : QWidget(parent)
     , m_column(new QVBoxLayout(this))
 {
-    m_column->setContentsMargins(28, 0, 28, 0);
+    m_column->setContentsMargins(28, 22, 28, 14);
     m_column->setSpacing(10);
     addTitle(ScenarioBindings::name(scenario), readOnly);
     addFigures(scenario);

@@ -2,25 +2,16 @@
 
 #include "app/Placeholder.h"
 #include "app/editor/BoardHeader.h"
+#include "board/ScenarioBoard.h"
 #include "insights/ChronologyView.h"
 #include "insights/LearningAnalysis.h"
 #include "insights/ParametersView.h"
 
-#include <QScrollArea>
+#include <QBoxLayout>
 
 namespace {
 
 constexpr int assistantWidth = 860;
-
-QScrollArea *scrolling(QWidget *content)
-{
-    auto *area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
-    return area;
-}
 
 QWidget *centred(QWidget *content, int maximumWidth)
 {
@@ -35,17 +26,14 @@ QWidget *centred(QWidget *content, int maximumWidth)
     return frame;
 }
 
-/// The board gets `editor.state.scenario()`, `focusMoment()` and `boardLayout()`, and `editor.context`.
-/// It asks for the assistant through `showAssistant()`, and for the templates through `editor.flows.showModels()`.
 QWidget *makeBoard(const EditorParts &editor)
 {
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 22, 0, 36);
-    column->setSpacing(22);
-    column->addWidget(new BoardHeader(editor.state.scenario(), editor.context.readOnly));
-    column->addWidget(Placeholder::make("Conception", "board"), 1);
-    return scrolling(content);
+    EditorState &state = editor.state;
+    auto *board = new ScenarioBoard(state.scenario(), state.focusMoment(), state.boardLayout(), editor.context);
+    board->setHeader(new BoardHeader(state.scenario(), editor.context.readOnly));
+    QObject::connect(board, &ScenarioBoard::askAI, board, [&state] { state.showAssistant().set(true); });
+    QObject::connect(board, &ScenarioBoard::openModels, board, [&editor] { editor.flows.showModels(); });
+    return board;
 }
 
 QWidget *makeSettings(const EditorParts &editor)

@@ -76,13 +76,6 @@ Binding<QString> EditorState::boardLayout()
     return binding(m_boardLayout, &EditorState::chooseLayout);
 }
 
-Binding<bool> EditorState::intentionsVisible() const
-{
-    return scenario().part(
-        [](const Scenario &whole) { return !whole.fields[QStringLiteral("intentionsCollapsed")].isTrue(); },
-        [](Scenario &whole, bool visible) { whole.fields.set("intentionsCollapsed", !visible); });
-}
-
 Binding<std::optional<QString>> EditorState::focusMoment()
 {
     return binding(m_focusMoment, &EditorState::setFocusMoment);

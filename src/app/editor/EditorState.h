@@ -27,7 +27,6 @@ public:
 
     /// A write switches the board at once, and reaches the scenario a moment later.
     [[nodiscard]] Binding<QString> boardLayout();
-    [[nodiscard]] Binding<bool> intentionsVisible() const;
 
     /// The moment that the board is to bring into view. It clears itself shortly after it is set.
     [[nodiscard]] Binding<std::optional<QString>> focusMoment();

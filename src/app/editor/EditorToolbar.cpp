@@ -1,6 +1,7 @@
 #include "app/editor/EditorToolbar.h"
 
 #include "core/FrenchNumber.h"
+#include "model/ScenarioBindings.h"
 #include "ui/Divider.h"
 #include "ui/IconButton.h"
 #include "ui/Label.h"
@@ -102,7 +103,7 @@ void EditorToolbar::addTitles()
 void EditorToolbar::addBoardItems()
 {
     IconButton *intentions = makeButton("Intentions", "eye", "Afficher les intentions pédagogiques");
-    bindToggle(intentions, m_editor.state.intentionsVisible());
+    bindToggle(intentions, ScenarioBindings::intentionsVisible(m_editor.state.scenario()));
 
     auto *items = new QWidget;
     auto *row = new QHBoxLayout(items);

@@ -1,0 +1,243 @@
+#include "board/BoardScrollArea.h"
+
+#include "board/TabOrder.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int scrollStep = 32;
+constexpr int revealMilliseconds = 500;
+constexpr QMargins aroundFocus(32, 32, 32, 32);
+
+/// Each look at a new place corrects guessed heights, which moves the place. It settles at once in practice.
+constexpr int maximumCorrections = 4;
+
+/// The least move that brings a stretch between 0 and `length`, its start first.
+int shiftInto(int start, int end, int length)
+{
+    return std::min(start, std::max(end - length, 0));
+}
+
+}
+
+BoardScrollArea::BoardScrollArea(QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , m_glide(this)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setBackgroundRole(QPalette::Window);
+    m_glide.setDuration(revealMilliseconds);
+    m_glide.setEasingCurve(QEasingCurve::OutQuart);
+    connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant &lag) {
+        if (m_glide.state() == QAbstractAnimation::Running)
+            scrollNear(m_glideTarget, lag.toPoint());
+    });
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setSingleStep(scrollStep);
+        connect(bar, &QScrollBar::actionTriggered, &m_glide, &QVariantAnimation::stop);
+    }
+    connect(qApp, &QApplication::focusChanged, this, &BoardScrollArea::followFocus);
+}
+
+BoardScrollArea::~BoardScrollArea()
+{
+    // The focus is about to move, as the cards go.
+    qApp->disconnect(this);
+}
+
+void BoardScrollArea::setHeader(QWidget *header)
+{
+    m_header = header;
+    header->setParent(viewport());
+    header->show();
+    arrange();
+}
+
+void BoardScrollArea::reveal(const QString &momentID)
+{
+    const std::optional<QPoint> target = positionOf(momentID);
+    if (!target)
+        return;
+    // From far away, only the last stretch is shown: what lies in between need not be built.
+    const QPoint distance = scrollPosition() - *target;
+    const QPoint lag(std::clamp(distance.x(), -width(), width()), std::clamp(distance.y(), -height(), height()));
+    m_glide.stop();
+    m_glideTarget = momentID;
+    m_glide.setKeyValues({{0, lag}, {1, QPoint()}});
+    m_glide.start();
+    scrollNear(momentID, lag);
+}
+
+void BoardScrollArea::setContent(QWidget *content)
+{
+    const std::optional<QString> wasReading = firstMomentInView();
+    m_glide.stop();
+    if (m_content) {
+        if (m_content->isAncestorOf(window()->focusWidget()))
+            setFocus();
+        m_content->disconnect(this);
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_content = content;
+    m_layer = qobject_cast<BoardLayer *>(content);
+    if (m_layer)
+        connect(m_layer, &BoardLayer::refreshNeeded, this, &BoardScrollArea::arrange);
+    content->setParent(viewport());
+    content->show();
+    scrollTo({});
+    if (wasReading)
+        scrollNear(*wasReading, {});
+}
+
+bool BoardScrollArea::focusNextPrevChild(bool next)
+{
+    if (m_layer)
+        m_layer->prepareForTab();
+    arrange();
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+void BoardScrollArea::scrollContentsBy(int, int dy)
+{
+    if (m_arranging)
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    const bool reachedEnd = dy < 0 && bar->value() == bar->maximum();
+    arrange();
+    // The end was only a guess until it was built.
+    if (reachedEnd)
+        bar->setValue(bar->maximum());
+}
+
+void BoardScrollArea::showEvent(QShowEvent *)
+{
+    arrange();
+}
+
+bool BoardScrollArea::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        arrange();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void BoardScrollArea::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() != Qt::ShiftModifier)
+        return QAbstractScrollArea::wheelEvent(event);
+    event->setModifiers(Qt::NoModifier);
+    QApplication::sendEvent(horizontalScrollBar(), event);
+}
+
+QPoint BoardScrollArea::scrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+QRect BoardScrollArea::viewOfContent() const
+{
+    return {scrollPosition() - QPoint(0, m_headerHeight), viewport()->size()};
+}
+
+std::optional<QPoint> BoardScrollArea::positionOf(const QString &momentID) const
+{
+    const BoardLayout::Block *block = m_layer ? m_layer->arrangement().block(momentID) : nullptr;
+    if (!block)
+        return std::nullopt;
+    const QPoint corner = (block->frame + BoardLayout::margins).topLeft();
+    const int x = m_layer->arrangement().mode == BoardMode::Columns ? corner.x() : scrollPosition().x();
+    return QPoint(std::min(x, horizontalScrollBar()->maximum()),
+                  std::min(m_headerHeight + corner.y(), verticalScrollBar()->maximum()));
+}
+
+/// Nothing when that is the scenario's very first moment, or when there is none.
+std::optional<QString> BoardScrollArea::firstMomentInView() const
+{
+    if (!m_layer)
+        return std::nullopt;
+    const QRect view = viewOfContent() - BoardLayout::margins;
+    const QList<BoardLayout::Block> &blocks = m_layer->arrangement().blocks;
+    const auto first = std::ranges::find_if(blocks, [&](const auto &block) { return block.frame.intersects(view); });
+    return first == blocks.end() || first == blocks.begin() ? std::nullopt : std::optional(first->id);
+}
+
+void BoardScrollArea::arrange()
+{
+    if (m_arranging || !m_content || !isVisible())
+        return;
+    const QScopedValueRollback arranging(m_arranging, true);
+    const int width = viewport()->width();
+    m_headerHeight = m_header ? BoardLayer::heightOf(m_header, width) : 0;
+    for (int round = 0; round < maximumCorrections && !fitContent(); ++round) {
+    }
+
+    if (m_header)
+        m_header->setGeometry(0, -scrollPosition().y(), width, m_headerHeight);
+    m_content->move(-viewOfContent().topLeft());
+    QWidgetList parts = m_layer ? m_layer->parts() : QWidgetList{m_content};
+    if (m_header)
+        parts.prepend(m_header);
+    TabOrder::chain(this, parts);
+}
+
+/// Returns false when the view did not end up on the area that was prepared for it.
+bool BoardScrollArea::fitContent()
+{
+    const QPoint position = scrollPosition();
+    if (!m_layer) {
+        m_content->resize(viewport()->width(), BoardLayer::heightOf(m_content, viewport()->width()));
+        setBars(m_content->size(), position);
+        return true;
+    }
+    const QPoint prepared = position + m_layer->refresh(viewOfContent());
+    setBars(m_layer->arrangement().size, prepared);
+    return scrollPosition() == prepared;
+}
+
+void BoardScrollArea::setBars(QSize contentSize, QPoint position)
+{
+    const auto set = [](QScrollBar *bar, int content, int view, int value) {
+        bar->setPageStep(view);
+        bar->setRange(0, std::max(content - view, 0));
+        bar->setValue(value);
+    };
+    set(horizontalScrollBar(), contentSize.width(), viewport()->width(), position.x());
+    set(verticalScrollBar(), m_headerHeight + contentSize.height(), viewport()->height(), position.y());
+}
+
+void BoardScrollArea::scrollTo(QPoint position)
+{
+    {
+        const QScopedValueRollback bothAtOnce(m_arranging, true);
+        horizontalScrollBar()->setValue(position.x());
+        verticalScrollBar()->setValue(position.y());
+    }
+    arrange();
+}
+
+void BoardScrollArea::scrollNear(const QString &momentID, QPoint lag)
+{
+    for (int round = 0; round < maximumCorrections; ++round) {
+        const std::optional<QPoint> target = positionOf(momentID);
+        if (!target || *target + lag == scrollPosition())
+            return;
+        scrollTo(*target + lag);
+    }
+}
+
+/// Keeps the keyboard's focus in view. What is clicked is in view already, and must not move under the pointer.
+void BoardScrollArea::followFocus(QWidget *from, QWidget *to)
+{
+    if (!from || from->window() != window() || !viewport()->isAncestorOf(to) || QApplication::mouseButtons())
+        return;
+    m_glide.stop();
+    const QRect area = QRect(to->mapTo(viewport(), QPoint()), to->size()) + aroundFocus;
+    scrollTo(scrollPosition()
+             + QPoint(shiftInto(area.left(), area.right(), viewport()->width()),
+                      shiftInto(area.top(), area.bottom(), viewport()->height())));
+}

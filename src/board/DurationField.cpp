@@ -1,0 +1,80 @@
+#include "board/DurationField.h"
+
+#include "ui/Icons.h"
+#include "ui/NumberField.h"
+#include "ui/StudioStyle.h"
+#include "ui/Surfaces.h"
+
+#include <QEvent>
+#include <QPainter>
+
+using namespace StudioStyle;
+
+namespace {
+
+constexpr double shortestTypedDuration = 1;
+constexpr int unitGap = 3;
+
+struct Metrics
+{
+    QSize size;
+    QRect number;
+    QRect fill;
+    int radius;
+    double fillOpacity;
+    QFont::Weight weight;
+};
+
+Metrics metricsOf(DurationField::Look look)
+{
+    return look == DurationField::Look::Chip
+               ? Metrics{{82, 26}, {20, 0, 33, 26}, {0, 0, 82, 26}, 8, 0.06, QFont::Medium}
+               : Metrics{{64, 22}, {2, 0, 35, 22}, {0, 0, 39, 22}, 4, 0.045, QFont::Normal};
+}
+
+}
+
+DurationField::DurationField(const Binding<Activity> &activity, Look look, QWidget *parent)
+    : QWidget(parent)
+    , m_look(look)
+    , m_number(new NumberField("Minutes", activity.part(&Activity::duration, &Activity::setDuration),
+                               shortestTypedDuration, Activity::maximumDuration, this))
+{
+    const Metrics metrics = metricsOf(look);
+    setFixedSize(metrics.size);
+    setToolTip("Durée en minutes");
+    m_number->setFrame(false);
+    m_number->setFont(StudioStyle::font(12, metrics.weight));
+    m_number->setGeometry(metrics.number);
+    m_number->installEventFilter(this);
+}
+
+bool DurationField::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return false;
+}
+
+/// The number is a small target, so the clock and the unit lead to it too.
+void DurationField::mousePressEvent(QMouseEvent *)
+{
+    m_number->setFocus();
+    m_number->selectAll();
+}
+
+void DurationField::paintEvent(QPaintEvent *)
+{
+    const Metrics metrics = metricsOf(m_look);
+    const QColor secondary = ink(palette(), Ink::Secondary);
+    QPainter painter(this);
+    Surfaces::fill(painter, metrics.fill, metrics.radius, primary(palette(), metrics.fillOpacity));
+    Surfaces::paintFocusRing(painter, metrics.fill, metrics.radius, palette(), m_number->hasFocus());
+    if (m_look == Look::Chip)
+        Icons::paint(painter, QRect(0, 0, height(), height()), "clock", 10, secondary);
+
+    const int unitLeft = m_look == Look::Chip ? metrics.number.right() : metrics.fill.right() + 1;
+    painter.setFont(StudioStyle::font(TextStyle::Caption));
+    painter.setPen(secondary);
+    painter.drawText(rect().adjusted(unitLeft + unitGap, 1, 0, 0), Qt::AlignVCenter, "min");
+}
