@@ -226,6 +226,15 @@ JSONValue JSON::parse(QByteArrayView bytes)
     return builder.result();
 }
 
+JSONValue JSON::parseOrNull(QByteArrayView bytes)
+{
+    try {
+        return parse(bytes);
+    } catch (const UserError &) {
+        return {};
+    }
+}
+
 QByteArray JSON::pretty(const JSONValue &value)
 {
     return Writer::write(value, Writer::Indented);

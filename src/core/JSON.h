@@ -11,6 +11,9 @@ constexpr int maximumDepth = 256;
 /// Reads standard JSON in UTF-8, and nothing more. Throws a `UserError`.
 [[nodiscard]] JSONValue parse(QByteArrayView bytes);
 
+/// Like `parse`, but what is not JSON reads as null.
+[[nodiscard]] JSONValue parseOrNull(QByteArrayView bytes);
+
 /// Indented, keys sorted, slashes and accents as they are. Throws a `UserError` for a number that is not finite.
 [[nodiscard]] QByteArray pretty(const JSONValue &value);
 

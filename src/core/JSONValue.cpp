@@ -166,6 +166,11 @@ QString JSONValue::toString() const
     return valueOr(QString());
 }
 
+std::optional<QString> JSONValue::asString() const
+{
+    return isString() ? std::optional(toString()) : std::nullopt;
+}
+
 double JSONValue::toNumber(double fallback) const
 {
     return valueOr(fallback);

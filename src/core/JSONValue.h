@@ -81,6 +81,9 @@ public:
     [[nodiscard]] QString toString() const;
     [[nodiscard]] double toNumber(double fallback = 0) const;
 
+    /// Nothing for a value that is no text.
+    [[nodiscard]] std::optional<QString> asString() const;
+
     /// True only for the JSON value `true`.
     [[nodiscard]] bool isTrue() const;
 

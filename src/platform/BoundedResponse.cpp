@@ -1,57 +1,54 @@
 #include "platform/BoundedResponse.h"
 
-#include "core/UserError.h"
-
-#include <QCoroSignal>
-#include <QNetworkReply>
-#include <QTimer>
-
 namespace {
 
-/// Errors from 200 up only restate the HTTP status, which is the caller's to judge.
-bool isTransportError(QNetworkReply::NetworkError error)
+UserError tooLarge()
 {
-    return (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
-           || error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
+    return UserError("La réponse du serveur est trop volumineuse.");
 }
 
-QString messageFor(QNetworkReply::NetworkError error)
+QString textOf(QByteArray line)
 {
-    if (error == QNetworkReply::SslHandshakeFailedError)
-        return "La connexion sécurisée au serveur n’a pas pu être vérifiée.";
-    return "Le serveur est injoignable. Vérifiez votre connexion.";
+    return QString::fromUtf8(line.replace('\r', ""));
 }
 
 }
 
-QCoro::Task<BoundedResponse::Answer> BoundedResponse::data(QNetworkAccessManager &network, QNetworkRequest request,
-                                                           Limits limits)
+QCoro::Task<HTTPResponse> BoundedResponse::data(HTTPRequest request, SessionConfiguration session, qint64 limit,
+                                                std::stop_token stop)
 {
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(network.get(request));
-    Answer answer;
-    QString refusal;
-    const auto refuse = [&](const QString &message) {
-        refusal = message;
-        reply->abort();
-    };
+    HTTPExchange exchange(request, session, stop);
+    HTTPResponse response = co_await exchange.head();
+    if (response.headers.value("content-length").toLongLong() > limit)
+        throw tooLarge();
+    response.body = co_await exchange.readAtMost(limit + 1);
+    if (response.body.size() > limit)
+        throw tooLarge();
+    co_return response;
+}
 
-    // Qt's own time-out would be reported as a cancellation.
-    QTimer deadline;
-    deadline.callOnTimeout([&] { refuse("Le serveur met trop de temps à répondre."); });
-    deadline.start(limits.time);
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &deadline, [&] {
-        answer.body += reply->readAll();
-        if (std::max(answer.body.size(), reply->header(QNetworkRequest::ContentLengthHeader).toLongLong())
-            > limits.bytes)
-            refuse("La réponse du serveur est trop volumineuse.");
-    });
-    co_await qCoro(reply.get(), &QNetworkReply::finished);
+BoundedResponse::Lines::Lines(HTTPExchange &exchange, qint64 limit)
+    : m_exchange(exchange)
+    , m_allowance(limit)
+{
+}
 
-    if (!refusal.isEmpty())
-        throw UserError(refusal);
-    if (isTransportError(reply->error()))
-        throw UserError(messageFor(reply->error()));
-    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    co_return answer;
+QCoro::Task<std::optional<QString>> BoundedResponse::Lines::next()
+{
+    while (!m_hasEnded) {
+        if (const auto line = m_buffer.takeLine())
+            co_return textOf(*line);
+        if (m_allowance < 0)
+            throw tooLarge();
+
+        const QByteArray bytes = co_await m_exchange.read();
+        m_buffer.append(bytes.left(m_allowance));
+        m_allowance -= bytes.size();
+        m_hasEnded = bytes.isEmpty();
+        if (m_hasEnded) {
+            if (const QString last = textOf(m_buffer.rest().toByteArray()); !last.isEmpty())
+                co_return last;
+        }
+    }
+    co_return std::nullopt;
 }

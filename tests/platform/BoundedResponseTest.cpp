@@ -1,31 +1,33 @@
 #include "platform/BoundedResponse.h"
 
+#include "support/Awaiting.h"
 #include "support/LoopbackServer.h"
 #include "support/Testing.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-
 using namespace std::chrono_literals;
+using Reply = LoopbackServer::Reply;
 
 namespace {
 
+constexpr qint64 limit = 5;
+const QString tooLarge = "La réponse du serveur est trop volumineuse.";
+const QString tooSlow = "Le serveur met trop de temps à répondre.";
+const QString unreachable = "Le serveur est injoignable. Vérifiez votre connexion.";
+
 /// The status and the body, or the message of the failure.
-QCoro::Task<QString> outcome(QUrl url, std::chrono::milliseconds time)
+QString outcome(const HTTPRequest &request)
 {
-    static auto *network = new QNetworkAccessManager(qApp);
     try {
-        const BoundedResponse::Answer answer =
-            co_await BoundedResponse::data(*network, QNetworkRequest(url), {5, time});
-        co_return QString::number(answer.status) + ' ' + answer.body;
+        const HTTPResponse response = resultOf(BoundedResponse::data(request, {}, limit));
+        return QString::number(response.status) + ' ' + response.body;
     } catch (const UserError &error) {
-        co_return error.message();
+        return error.message();
     }
 }
 
-QString get(const QUrl &url, std::chrono::milliseconds time = 30s)
+QString get(const QUrl &url)
 {
-    return QCoro::waitFor(outcome(url, time));
+    return outcome(HTTPRequest(url));
 }
 
 }
@@ -34,24 +36,45 @@ TEST(BoundedResponse, GivesAnyStatusWithinTheLimitAndFollowsNoRedirect)
 {
     LoopbackServer server;
     server.beTrusted();
-    server.answer("/exact", 200, "12345");
-    server.answer("/absent", 404, "non");
-    server.answer("/moved", 302, "", "Location: /elsewhere\r\n");
-    EXPECT_EQ(get(server.url("/exact")), "200 12345");
-    EXPECT_EQ(get(server.url("/absent")), "404 non");
-    EXPECT_EQ(get(server.url("/moved")), "302 ");
-    EXPECT_FALSE(server.requestedPaths().contains("/elsewhere"));
+    const std::tuple<int, QByteArray, QByteArray> answers[] = {
+        {200, "12345", ""},
+        {200, "", ""},
+        {302, "là", "Location: /elsewhere\r\n"},
+        {307, "", "Location: /elsewhere\r\n"},
+        {400, "non", ""},
+        {401, "qui", ""},
+        {401, "qui", "WWW-Authenticate: Bearer\r\n"},
+        {401, "qui", "WWW-Authenticate: Basic realm=\"a\"\r\nContent-Length: 3\r\n"},
+        {503, "tard", ""},
+    };
+    for (const auto &[status, body, headerLines] : answers) {
+        server.answer("/", status, body, headerLines);
+        const QString expected = QString::number(status) + ' ' + body;
+        EXPECT_EQ(get(server.url("/")), expected);
+        EXPECT_EQ(outcome(HTTPRequest::postJSON(server.plainURL("/"), 1)), expected);
+    }
+    EXPECT_EQ(server.requestedPaths(), QStringList(2 * std::size(answers), "/"));
 }
 
-TEST(BoundedResponse, RefusesAnOversizedASilentAndACutAnswer)
+TEST(BoundedResponse, RefusesAnOversizedAndACutAnswer)
 {
     LoopbackServer server;
-    server.beTrusted();
     server.answer("/long", 200, "123456");
+    server.handle("/announced", [](auto, const Reply &reply) { reply.begin(200, "Content-Length: 6\r\n"); });
     server.answer("/cut", 200, "12", "Content-Length: 4\r\n");
-    EXPECT_EQ(get(server.url("/long")), "La réponse du serveur est trop volumineuse.");
-    EXPECT_EQ(get(server.url("/silent"), 100ms), "Le serveur met trop de temps à répondre.");
-    EXPECT_EQ(get(server.url("/cut")), "Le serveur est injoignable. Vérifiez votre connexion.");
+    EXPECT_EQ(get(server.plainURL("/long")), tooLarge);
+    EXPECT_EQ(get(server.plainURL("/announced")), tooLarge);
+    EXPECT_EQ(get(server.plainURL("/cut")), unreachable);
+}
+
+TEST(BoundedResponse, ReportsEitherTimeOut)
+{
+    LoopbackServer server;
+    for (const auto timeout : {&HTTPRequest::idleTimeout, &HTTPRequest::totalTimeout}) {
+        HTTPRequest request(server.plainURL("/silent"));
+        request.*timeout = 50ms;
+        EXPECT_EQ(outcome(request), tooSlow);
+    }
 }
 
 TEST(BoundedResponse, SendsNothingToAServerThatItCannotVerify)
@@ -59,5 +82,79 @@ TEST(BoundedResponse, SendsNothingToAServerThatItCannotVerify)
     LoopbackServer server;
     server.answer("/", 200, "");
     EXPECT_EQ(get(server.url("/")), "La connexion sécurisée au serveur n’a pas pu être vérifiée.");
-    EXPECT_TRUE(server.requestedPaths().isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST(BoundedResponse, SendsAPostOnceEvenWhenTheServerHangsUp)
+{
+    for (const QByteArray &body : {QByteArray(), QByteArray("a=1"), QByteArray(3'000'000, 'x')}) {
+        LoopbackServer server;
+        server.beTrusted();
+        server.handle("/", [](auto, const Reply &reply) { reply.close(); });
+        for (const QUrl &url : {server.plainURL("/"), server.url("/")})
+            EXPECT_EQ(outcome(HTTPRequest::post(url, "text/plain", body)), unreachable);
+        ASSERT_EQ(server.requests().size(), 2) << body.size();
+        EXPECT_TRUE(server.requests().last().body == body);
+    }
+}
+
+TEST(BoundedResponse, KeepsNoCookieAndLetsNoValueStartAHeader)
+{
+    LoopbackServer server;
+    server.answer("/", 200, "", "Set-Cookie: a=1\r\n");
+    HTTPRequest request(server.plainURL("/"));
+    request.setBearer("key\r\ncookie: b=2");
+    outcome(request);
+    outcome(request);
+    EXPECT_FALSE(server.requests().at(1).headers.contains("cookie"));
+}
+
+TEST(BoundedResponse, HangsUpWhenCancelled)
+{
+    LoopbackServer server;
+    std::optional<Reply> reply;
+    server.handle("/", [&](auto, const Reply &opened) { reply = opened; });
+    std::stop_source source;
+    const auto send = [&] {
+        return BoundedResponse::data(HTTPRequest(server.plainURL("/")), {}, limit, source.get_token());
+    };
+
+    auto running = send();
+    runUntil([&] { return reply.has_value(); });
+    source.request_stop();
+    EXPECT_EQ(failureOf(std::move(running)), "cancelled");
+    runUntil([&] { return !reply->isOpen(); });
+
+    EXPECT_EQ(failureOf(send()), "cancelled");
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(BoundedResponse, GivesLinesAsTheyArriveEvenWhenCutInsideACharacter)
+{
+    LoopbackServer server;
+    std::optional<Reply> reply;
+    server.handle("/", [&](auto, const Reply &opened) {
+        reply = opened;
+        reply->begin(200);
+        reply->write("x\ry\r\n\xC3");
+    });
+    HTTPExchange exchange(HTTPRequest(server.plainURL("/")), {}, {});
+    BoundedResponse::Lines lines(exchange, 12);
+    EXPECT_EQ(resultOf(lines.next()), "xy");
+
+    reply->write("\xA9\n\n\xFF\nc");
+    reply->close();
+    for (const char *expected : {"é", "", "\uFFFD", "c"})
+        EXPECT_EQ(resultOf(lines.next()), expected);
+    EXPECT_EQ(resultOf(lines.next()), std::nullopt);
+}
+
+TEST(BoundedResponse, BoundsAllTheLinesTogether)
+{
+    LoopbackServer server;
+    server.answer("/", 200, "ab\ncd\n");
+    HTTPExchange exchange(HTTPRequest(server.plainURL("/")), {}, {});
+    BoundedResponse::Lines lines(exchange, limit);
+    EXPECT_EQ(resultOf(lines.next()), "ab");
+    EXPECT_EQ(failureOf(lines.next()), tooLarge);
 }

@@ -1,29 +1,74 @@
 #pragma once
 
-#include <QSslServer>
-#include <QUrl>
+#include "platform/HTTP.h"
 
-/// A real HTTPS server on this machine, with a certificate made at start that nobody trusts until asked to.
+#include <QPointer>
+#include <QSslServer>
+
+/// A real HTTP server on this machine, which also speaks HTTPS with a certificate that nobody trusts until asked to.
 class LoopbackServer
 {
 public:
+    struct Request
+    {
+        QByteArray method;
+        /// The path and the query, as they were sent.
+        QString target;
+        HTTPHeaders headers;
+        QByteArray body;
+    };
+
+    /// The server's side of one exchange. A test may keep a copy and answer later.
+    class Reply
+    {
+    public:
+        explicit Reply(QTcpSocket *socket);
+
+        /// The whole answer.
+        void send(int status, const QByteArray &body, const QByteArray &headerLines = {}) const;
+        void sendJSON(int status, const JSONValue &body) const;
+
+        /// A streamed answer is `begin`, any number of `write`, and `close`.
+        void begin(int status, const QByteArray &headerLines = {}) const;
+        void write(const QByteArray &bytes) const;
+        void close() const;
+
+        /// False once either side has hung up.
+        [[nodiscard]] bool isOpen() const;
+
+    private:
+        QPointer<QTcpSocket> m_socket;
+    };
+
+    using Handler = std::function<void(const Request &, Reply)>;
+
     LoopbackServer();
     ~LoopbackServer();
 
     /// Until the server goes, the requests of this process accept its certificate.
     void beTrusted();
 
-    /// A path that has no answer is met with silence.
+    /// Serves a path, whatever the query. A path that nothing serves is met with silence.
+    void handle(const QString &path, Handler handler);
     void answer(const QString &path, int status, const QByteArray &body, const QByteArray &headerLines = {});
+    void answerJSON(const QString &path, int status, const JSONValue &body);
 
+    /// Over HTTPS.
     [[nodiscard]] QUrl url(const QString &path) const;
-    [[nodiscard]] const QStringList &requestedPaths() const { return m_requestedPaths; }
+    [[nodiscard]] QUrl plainURL(const QString &path) const;
+
+    /// Brings here the requests for any host; their "host" header tells which one was meant.
+    [[nodiscard]] SessionConfiguration session() const;
+
+    [[nodiscard]] const QList<Request> &requests() const { return m_requests; }
+    [[nodiscard]] QStringList requestedPaths() const;
 
 private:
     void serve(QTcpSocket *socket);
 
-    QSslServer m_server;
     QSslConfiguration m_formerDefault = QSslConfiguration::defaultConfiguration();
-    QHash<QString, QByteArray> m_answers;
-    QStringList m_requestedPaths;
+    QHash<QString, Handler> m_handlers;
+    QList<Request> m_requests;
+    QTcpServer m_plainServer;
+    QSslServer m_secureServer;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/HTTP.h"
+
+#include <QCoroTask>
+
+#include <stop_token>
+
+/// The short exchanges with the ChatGPT services: signing in and listing models.
+namespace ChatGPTService {
+
+/// The body of a successful answer. A refusal is an `OAuthServiceError`.
+[[nodiscard]] QCoro::Task<QByteArray> data(HTTPRequest request, SessionConfiguration session,
+                                           std::stop_token stop = {});
+
+}

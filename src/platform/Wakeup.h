@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Cancellation.h"
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <memory>
+
+/// Lets coroutines wait for something to change: `while (!isDone) co_await changed.next(stop);`
+/// They resume from the event loop, never inside the call that wakes or cancels them.
+class Wakeup
+{
+public:
+    Wakeup() = default;
+    Q_DISABLE_COPY_MOVE(Wakeup)
+    ~Wakeup();
+
+    /// Ends after the next `wake`. Throws a `CancellationError` when `stop` is requested or this object is
+    /// destroyed before the caller resumes; so a caller that does resume may use the object's owner.
+    [[nodiscard]] QCoro::Task<> next(std::stop_token stop = {});
+
+    void wake();
+
+private:
+    struct Waiter;
+
+    QList<std::weak_ptr<Waiter>> m_waiters;
+    std::shared_ptr<bool> m_lifetime = std::make_shared<bool>();
+};
+
+/// Lets the time pass, or throws a `CancellationError` as soon as `stop` is requested.
+[[nodiscard]] QCoro::Task<> sleepFor(std::chrono::milliseconds duration, std::stop_token stop = {});
