@@ -25,6 +25,7 @@ constexpr int labelGap = 12;
 constexpr int trackHeight = 28;
 constexpr int axisHeight = 13;
 constexpr double blockRadius = 7;
+constexpr double narrowestTitledBlock = 28;
 
 }
 
@@ -196,6 +197,8 @@ void MomentTimeline::paintBlock(QPainter &painter, qsizetype index) const
         return;
     Surfaces::fill(painter, face, blockRadius,
                    mixed(color(block.activity["type"]), Qt::white, index == m_hovered ? 0.25 : 0));
+    if (face.width() < narrowestTitledBlock)
+        return;
     painter.drawText(face, Qt::AlignCenter | Qt::TextSingleLine,
                      painter.fontMetrics().elidedText(block.face(), Qt::ElideRight, int(face.width()) - 2));
 }

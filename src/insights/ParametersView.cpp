@@ -74,6 +74,15 @@ QWidget *labelledRow(const QString &label, QWidget *value)
     return row;
 }
 
+/// Narrow as a rule, but 100000 must not show as 00000.
+void fitToDigits(QLineEdit *field)
+{
+    constexpr int narrowest = 44;
+    constexpr int widest = 66;
+    constexpr int padding = 14;
+    field->setFixedWidth(std::clamp(field->fontMetrics().horizontalAdvance(field->text()) + padding, narrowest, widest));
+}
+
 QList<Choice> withUndecided(const QList<Choice> &choices)
 {
     return QList<Choice>{{{}, "À définir"}} + choices;
@@ -199,6 +208,7 @@ QWidget *ParametersView::timeInput(const QString &label, const NumberParameter &
 {
     auto *field = new NumberField(label, ScenarioParameters::number(m_scenario, parameter), parameter.minimum,
                                   NumberParameter::maximum);
-    field->setFixedWidth(44);
+    fitToDigits(field);
+    connect(field, &QLineEdit::textChanged, field, [field] { fitToDigits(field); });
     return stack(QBoxLayout::LeftToRight, 6, {field, new Label(unit, TextStyle::Body, Ink::Secondary)});
 }

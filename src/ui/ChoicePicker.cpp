@@ -57,6 +57,9 @@ void ChoicePicker::paintFace(QPainter &painter)
     const QRect text = rect().adjusted(padding, 0, -chevronWidth, 0);
     Surfaces::fill(painter, rect(), cornerRadius(), primary(palette(), 0.055 + 0.035 * hover()));
     Icons::paint(painter, QRect(text.right(), 0, chevronWidth, height()), "choose", 11, ink(palette(), Ink::Secondary));
+    // Disabled only with its page, it belongs to a read-only scenario, which is there to be read.
+    if (isEnabledTo(parentWidget()))
+        painter.setOpacity(1);
     painter.setPen(primary(palette()));
     painter.drawText(text, Qt::AlignVCenter | Qt::TextSingleLine,
                      fontMetrics().elidedText(shownText(), Qt::ElideRight, text.width()));
