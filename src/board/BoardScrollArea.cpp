@@ -1,6 +1,6 @@
 #include "board/BoardScrollArea.h"
 
-#include "board/TabOrder.h"
+#include "ui/TabOrder.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>

@@ -80,7 +80,8 @@ void fitToDigits(QLineEdit *field)
     constexpr int narrowest = 44;
     constexpr int widest = 66;
     constexpr int padding = 14;
-    field->setFixedWidth(std::clamp(field->fontMetrics().horizontalAdvance(field->text()) + padding, narrowest, widest));
+    field->setFixedWidth(
+        std::clamp(field->fontMetrics().horizontalAdvance(field->text()) + padding, narrowest, widest));
 }
 
 QList<Choice> withUndecided(const QList<Choice> &choices)
