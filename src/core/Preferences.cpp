@@ -27,6 +27,15 @@ void Preferences::setValue(const QString &key, const QVariant &value)
     emit changed();
 }
 
+void Preferences::remove(const QString &key)
+{
+    if (!m_settings.contains(key))
+        return;
+    m_settings.remove(key);
+    m_settings.sync();
+    emit changed();
+}
+
 Binding<QString> Preferences::text(const QString &key)
 {
     return {[this, key] { return value(key).toString(); }, [this, key](const QString &text) { setValue(key, text); },

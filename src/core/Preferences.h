@@ -20,6 +20,8 @@ public:
     /// Writes to disk at once, so that a crash loses no setting.
     void setValue(const QString &key, const QVariant &value);
 
+    void remove(const QString &key);
+
     /// The text under a key, empty while the key is absent.
     [[nodiscard]] Binding<QString> text(const QString &key);
 

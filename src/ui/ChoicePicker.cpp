@@ -18,7 +18,7 @@ constexpr int pickerHeight = 32;
 ChoicePicker::ChoicePicker(const QString &title, QList<Choice> choices, const Binding<QString> &selection,
                            QWidget *parent)
     : HoverButton(parent)
-    , m_choices(std::move(choices))
+    , m_groups{{{}, std::move(choices)}}
     , m_selection(selection)
 {
     setTitle(title);
@@ -29,20 +29,25 @@ ChoicePicker::ChoicePicker(const QString &title, QList<Choice> choices, const Bi
 
 void ChoicePicker::setChoices(const QList<Choice> &choices)
 {
-    m_choices = choices;
+    setGroups({{{}, choices}});
+}
+
+void ChoicePicker::setGroups(const QList<Group> &groups)
+{
+    m_groups = groups;
     showSelection();
     updateGeometry();
 }
 
 QString ChoicePicker::shownText() const
 {
-    return Pedagogy::label(m_selection.get(), m_choices);
+    return Pedagogy::label(m_selection.get(), choices());
 }
 
 QSize ChoicePicker::sizeHint() const
 {
     int widest = 0;
-    for (const Choice &choice : m_choices)
+    for (const Choice &choice : choices())
         widest = std::max(widest, fontMetrics().horizontalAdvance(choice.label) + 1);
     return minimumSizeHint().expandedTo({padding + widest + chevronWidth, 0});
 }
@@ -70,13 +75,25 @@ double ChoicePicker::cornerRadius() const
     return Surfaces::fieldRadius;
 }
 
+QList<Choice> ChoicePicker::choices() const
+{
+    QList<Choice> all;
+    for (const Group &group : m_groups)
+        all += group.choices;
+    return all;
+}
+
 void ChoicePicker::showMenu()
 {
     QMenu *menu = Menus::create(this);
     menu->setMinimumWidth(width());
-    if (const QString stored = m_selection.get(); !Pedagogy::contains(stored, m_choices))
+    if (const QString stored = m_selection.get(); !Pedagogy::contains(stored, choices()))
         Menus::addChoices(menu, {}, {{stored, stored}}, m_selection);
-    Menus::addChoices(menu, {}, m_choices, m_selection);
+    for (const Group &group : std::as_const(m_groups)) {
+        if (group.title.isEmpty() && &group != &m_groups.constFirst())
+            menu->addSeparator();
+        Menus::addChoices(menu, group.title, group.choices, m_selection);
+    }
     Menus::showBelow(menu, this);
 }
 

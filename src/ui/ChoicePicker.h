@@ -11,11 +11,19 @@ class ChoicePicker : public HoverButton
     Q_OBJECT
 
 public:
+    /// Choices under a heading, or after a plain line when the title is empty.
+    struct Group
+    {
+        QString title;
+        QList<Choice> choices;
+    };
+
     /// The title is only read out to assistive tools.
     ChoicePicker(const QString &title, QList<Choice> choices, const Binding<QString> &selection,
                  QWidget *parent = nullptr);
 
     void setChoices(const QList<Choice> &choices);
+    void setGroups(const QList<Group> &groups);
 
     [[nodiscard]] QString shownText() const;
 
@@ -27,9 +35,10 @@ protected:
     [[nodiscard]] double cornerRadius() const override;
 
 private:
+    [[nodiscard]] QList<Choice> choices() const;
     void showMenu();
     void showSelection();
 
-    QList<Choice> m_choices;
+    QList<Group> m_groups;
     Binding<QString> m_selection;
 };

@@ -1,11 +1,9 @@
 #include "document/views/ScenarioFolderSection.h"
 
 #include "document/views/ScenarioChoosers.h"
-#include "ui/Divider.h"
 #include "ui/Label.h"
 #include "ui/Platform.h"
 #include "ui/StudioButton.h"
-#include "ui/StudioCard.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -18,22 +16,17 @@ QString abbreviated(const QString &path)
     return path == home || path.startsWith(home + '/') ? '~' + path.sliced(home.size()) : path;
 }
 
-QLayout *makePathRow(const Binding<QString> &path)
+Label *makePathLabel(const Binding<QString> &path)
 {
     auto *value = new Label({}, TextStyle::Body, Ink::Secondary);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setElideMode(Qt::ElideMiddle);
     path.observe(value,
                  [value](const QString &text) { value->setText(text.isEmpty() ? "Non choisi" : abbreviated(text)); });
-
-    auto *row = new QHBoxLayout;
-    row->setSpacing(24);
-    row->addWidget(new Label("Dossier"));
-    row->addWidget(value, 1);
-    return row;
+    return value;
 }
 
-void addButtons(QBoxLayout *column, Preferences &preferences)
+void addButtons(FormSection *section, Preferences &preferences)
 {
     auto *reveal = new StudioButton({Platform::wording("Afficher dans le Finder")});
     QObject::connect(reveal, &StudioButton::clicked, reveal, [&preferences] {
@@ -46,7 +39,7 @@ void addButtons(QBoxLayout *column, Preferences &preferences)
     });
 
     auto *row = new QHBoxLayout;
-    column->addLayout(row);
+    section->addRow(row);
     row->setSpacing(8);
     row->addStretch();
     row->addWidget(reveal);
@@ -60,25 +53,9 @@ void addButtons(QBoxLayout *column, Preferences &preferences)
 }
 
 ScenarioFolderSection::ScenarioFolderSection(Preferences &preferences, QWidget *parent)
-    : QWidget(parent)
+    : FormSection("Scénarios", parent)
 {
-    auto *card = new StudioCard(12);
-    auto *rows = new QVBoxLayout(card);
-    rows->setContentsMargins(14, 12, 14, 12);
-    rows->setSpacing(12);
-    rows->addLayout(makePathRow(preferences.text(ScenarioFolder::preferenceKey)));
-    rows->addWidget(new Divider);
-    addButtons(rows, preferences);
-
-    auto *footer =
-        new Label("Les scénarios créés ou importés depuis l’accueil y sont enregistrés automatiquement au format JSON.",
-                  TextStyle::Caption, Ink::Secondary);
-    footer->setWordWrap(true);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(8);
-    column->addWidget(new Label("Scénarios", TextStyle::Headline));
-    column->addWidget(card);
-    column->addWidget(footer);
+    addRow("Dossier", makePathLabel(preferences.text(ScenarioFolder::preferenceKey)));
+    addButtons(this, preferences);
+    setFooter("Les scénarios créés ou importés depuis l’accueil y sont enregistrés automatiquement au format JSON.");
 }

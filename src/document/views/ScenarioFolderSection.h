@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/Preferences.h"
-
-#include <QWidget>
+#include "ui/FormSection.h"
 
 /// The part of the settings that shows the scenarios folder and changes it.
-class ScenarioFolderSection : public QWidget
+class ScenarioFolderSection : public FormSection
 {
     Q_OBJECT
 
