@@ -3,6 +3,7 @@
 #include "core/Unicode.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Unicode::precedes;
 
@@ -164,6 +165,20 @@ JSONArray JSONValue::toArray() const
 QString JSONValue::toString() const
 {
     return valueOr(QString());
+}
+
+bool JSONValue::isArrayOf(Kind elements) const
+{
+    const JSONArray array = toArray();
+    return isArray() && std::ranges::all_of(array, [=](const JSONValue &value) { return value.kind() == elements; });
+}
+
+std::optional<qint64> JSONValue::asInteger() const
+{
+    const double number = toNumber();
+    if (!isNumber() || number != std::trunc(number) || std::abs(number) >= 0x1p63)
+        return std::nullopt;
+    return qint64(number);
 }
 
 std::optional<QString> JSONValue::asString() const

@@ -75,6 +75,7 @@ public:
     [[nodiscard]] bool isNumber() const { return kind() == Kind::Number; }
     [[nodiscard]] bool isBool() const { return kind() == Kind::Bool; }
     [[nodiscard]] bool isNull() const { return kind() == Kind::Null; }
+    [[nodiscard]] bool isArrayOf(Kind elements) const;
 
     [[nodiscard]] JSONObject toObject() const;
     [[nodiscard]] JSONArray toArray() const;
@@ -83,6 +84,9 @@ public:
 
     /// Nothing for a value that is no text.
     [[nodiscard]] std::optional<QString> asString() const;
+
+    /// Nothing for a value that is no whole number, or is out of range.
+    [[nodiscard]] std::optional<qint64> asInteger() const;
 
     /// True only for the JSON value `true`.
     [[nodiscard]] bool isTrue() const;

@@ -38,6 +38,8 @@ struct HTTPResponse
     /// The content type in lower case, without its parameters.
     [[nodiscard]] QByteArray mediaType() const;
 
+    [[nodiscard]] bool isEventStream() const { return headers["content-type"].toLower().contains("text/event-stream"); }
+
     int status = 0;
     HTTPHeaders headers;
     QByteArray body;

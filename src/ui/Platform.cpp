@@ -29,6 +29,7 @@ QString Platform::wording(QString text)
         {"ce Mac", "cet ordinateur"},
         {"Ce Mac", "Cet ordinateur"},
         {"votre Mac", "votre ordinateur"},
+        {"Votre Mac", "Votre ordinateur"},
         {"le Finder", "le gestionnaire de fichiers"},
     };
     static const QRegularExpression shortcut("([⇧⌥]*)⌘([A-Z0-9,])");

@@ -2,8 +2,6 @@
 
 #include "core/FrenchNumber.h"
 
-#include <cmath>
-
 namespace {
 
 QString sizeText(qint64 bytes)
@@ -26,17 +24,24 @@ QString sizeText(qint64 bytes)
 
 std::optional<AIModel> AIModel::fromJSON(const JSONValue &value)
 {
-    AIModel model{value["id"].toString(), sizeFrom(value["size"]), value["name"].asString()};
+    AIModel model{value["id"].toString(), value["size"].asInteger(), value["name"].asString()};
     if (!value["id"].isString() || (!model.size && !value["size"].isNull()) || (!model.name && !value["name"].isNull()))
         return std::nullopt;
     return model;
 }
 
-std::optional<qint64> AIModel::sizeFrom(const JSONValue &value)
+QList<AIModel> AIModel::listed(const JSONArray &entries, const QString &idKey, const QString &nameKey)
 {
-    if (!value.isNumber() || std::abs(value.toNumber()) >= 0x1p63)
-        return std::nullopt;
-    return qint64(value.toNumber());
+    QList<AIModel> models;
+    QSet<QString> seen;
+    for (const JSONValue &entry : entries) {
+        const QString id = entry[idKey].toString();
+        if (id.isEmpty() || seen.contains(id))
+            continue;
+        seen.insert(id);
+        models.append({id, std::nullopt, entry[nameKey].asString()});
+    }
+    return models;
 }
 
 bool AIModel::isOpenAIChatModel(const QString &id)

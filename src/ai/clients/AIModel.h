@@ -8,8 +8,8 @@ struct AIModel
     /// Nothing unless the value has the form that `toJSON` writes.
     [[nodiscard]] static std::optional<AIModel> fromJSON(const JSONValue &value);
 
-    /// A count of bytes; nothing for a value that is no number, or out of range.
-    [[nodiscard]] static std::optional<qint64> sizeFrom(const JSONValue &value);
+    /// The entries of a provider's list that have an identifier, each identifier once, in their order.
+    [[nodiscard]] static QList<AIModel> listed(const JSONArray &entries, const QString &idKey, const QString &nameKey);
 
     /// OpenAI lists its speech, image and search models among those that can converse.
     [[nodiscard]] static bool isOpenAIChatModel(const QString &id);
