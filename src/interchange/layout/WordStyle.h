@@ -2,7 +2,7 @@
 
 #include <array>
 
-/// A paragraph style of our Word documents. Word translates the id when it saves ("Titre1"), never the name.
+/// A style of our Word documents. Word translates the id when it saves ("Titre1"), never the name.
 struct WordStyle
 {
     const char *id;
@@ -23,5 +23,6 @@ inline constexpr WordStyle fieldLabel{"FieldLabel", "Intitulé de champ"};
 inline constexpr WordStyle meta{"Meta", "Informations"};
 inline constexpr WordStyle quote{"Quote", "Quote"};
 inline constexpr WordStyle listParagraph{"ListParagraph", "List Paragraph"};
+inline constexpr WordStyle hyperlink{"Hyperlink", "Hyperlink"};
 
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "interchange/export/ExportContent.h"
+#include "interchange/export/WordProse.h"
+
+namespace ExportWord {
+
+/// The title, the facts, the timeline and the overview of the moments.
+[[nodiscard]] QString cover(const ExportContent &content);
+
+/// All the pages: the cover, the introduction, a chapter for each moment and the date.
+[[nodiscard]] QString build(const ExportContent &content, const QDateTime &date, Prose &prose);
+
+}
