@@ -64,9 +64,10 @@ QString ExportHTML::document(const Scenario &scenario, Audience audience, Math m
         Unicode::withLineFeeds("<body><main>\n" + body(content, date) + "\n</main>"
                                + (typesets ? "<script>renderMath(document.body)</script>" : "") + "</body>");
     // Escaped, so that no "</script>" in a text ends the element.
-    const QByteArray payload = ExportPayload::encode(scenario, StoredZip::crc32(visible.toUtf8())).replace("<", "\\u003c");
-    return QString(page).arg(Unicode::withLineFeeds(content.title.toHtmlEscaped()), typesets ? KaTeX::head() : QString(),
-                             QString(Bundle::module().contents("export.css")),
+    const QByteArray payload =
+        ExportPayload::encode(scenario, StoredZip::crc32(visible.toUtf8())).replace("<", "\\u003c");
+    return QString(page).arg(Unicode::withLineFeeds(content.title.toHtmlEscaped()),
+                             typesets ? KaTeX::head() : QString(), QString(Bundle::module().contents("export.css")),
                              QString(ExportPayload::htmlMarker + payload), visible);
 }
 

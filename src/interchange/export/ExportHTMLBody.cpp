@@ -141,7 +141,8 @@ QStringList card(const Step &step, const ExportContent &content)
     if (!step.description.isEmpty())
         pieces += heading(Labels::description.label) + prose(step.description);
     if (!step.instructions.isEmpty())
-        pieces += fill(R"(<div class="consignes">%1%2</div>)", heading(content.instructionsLabel()), prose(step.instructions));
+        pieces += fill(R"(<div class="consignes">%1%2</div>)", heading(content.instructionsLabel()),
+                       prose(step.instructions));
     if (!step.notes.isEmpty())
         pieces += heading(Labels::notes.label) + prose(step.notes, "md muted");
     return pieces << "</article>";

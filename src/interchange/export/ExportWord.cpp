@@ -57,20 +57,21 @@ QString footer(const QString &title)
     };
     const QString rightTab = Xml::element("w:tabs", Xml::empty("w:tab", {{"w:val", "right"}, {"w:pos", textWidth}}));
     const QString runs = run(title) + "<w:r><w:tab/></w:r>" + field(" PAGE ") + run(" / ") + field(" NUMPAGES ");
-    return Xml::element("w:ftr", {{"xmlns:w", mainNamespace}}, paragraph(runs, WordStyles::meta, rightTab + spacing(0, 0)));
+    return Xml::element("w:ftr", {{"xmlns:w", mainNamespace}},
+                        paragraph(runs, WordStyles::meta, rightTab + spacing(0, 0)));
 }
 
 QString properties(const QString &title, const QDateTime &date)
 {
-    return Xml::element("cp:coreProperties",
-                        {{"xmlns:cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties"},
-                         {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
-                         {"xmlns:dcterms", "http://purl.org/dc/terms/"},
-                         {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"}},
-                        Xml::element("dc:title", Xml::escaped(title)) + Xml::element("dc:creator", "Trevalune")
-                            + Xml::element("dc:language", "fr-FR")
-                            + Xml::element("dcterms:created", {{"xsi:type", "dcterms:W3CDTF"}},
-                                           date.toUTC().toString(Qt::ISODate)));
+    return Xml::element(
+        "cp:coreProperties",
+        {{"xmlns:cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties"},
+         {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
+         {"xmlns:dcterms", "http://purl.org/dc/terms/"},
+         {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"}},
+        Xml::element("dc:title", Xml::escaped(title)) + Xml::element("dc:creator", "Trevalune")
+            + Xml::element("dc:language", "fr-FR")
+            + Xml::element("dcterms:created", {{"xsi:type", "dcterms:W3CDTF"}}, date.toUTC().toString(Qt::ISODate)));
 }
 
 QString typesOf(const QList<Companion> &companions)
@@ -85,8 +86,9 @@ QString typesOf(const QList<Companion> &companions)
 
 QString rootRelationships()
 {
-    return relationships({{"rId1", relationshipType("officeDocument"), wordDocument},
-                          {"rId2", QString(packageRelationshipsNamespace) + "/metadata/core-properties", propertiesPart}});
+    return relationships(
+        {{"rId1", relationshipType("officeDocument"), wordDocument},
+         {"rId2", QString(packageRelationshipsNamespace) + "/metadata/core-properties", propertiesPart}});
 }
 
 QString documentRelationships(const QList<Companion> &companions, const Prose &prose)

@@ -13,26 +13,27 @@ QString fiche(const Step &step, const QString &fill)
 {
     constexpr int perRow = 4;
     constexpr int width = textWidth / perRow;
-    const auto label = [](const QString &text) {
-        return paragraph(run(text, {.bold = true, .caps = true, .color = Grey::muted, .size = 15}), spacing(0, 0));
+    // Every line holds on to the next, or a page could end between a label and its value.
+    const auto text = [](const QString &words, const RunStyle &style, int spaceAfter) {
+        return paragraph(run(words, style), keepNext() + spacing(0, spaceAfter));
     };
-    const auto value = [](const QString &text) { return paragraph(run(text, {.bold = true, .size = 20}), spacing(0, 40)); };
+    const RunStyle label{.bold = true, .caps = true, .color = Grey::muted, .size = 15};
 
     QList<QList<Cell>> rows;
     for (qsizetype first = 0; first < step.facts.size(); first += perRow) {
-        QList<Cell> labels(perRow, {paragraph({}), width, fill});
+        QList<Cell> labels(perRow, {spacer(1, keepNext()), width, fill});
         QList<Cell> values = labels;
         for (qsizetype column = 0; column < perRow && first + column < step.facts.size(); ++column) {
-            labels[column].xml = label(step.facts[first + column].label);
-            values[column].xml = value(step.facts[first + column].value);
+            labels[column].xml = text(step.facts[first + column].label, label, 0);
+            values[column].xml = text(step.facts[first + column].value, {.bold = true, .size = 20}, 40);
         }
         rows << labels << values;
     }
     if (!step.competencies.isEmpty()) {
         QString lines;
         for (const QString &competency : step.competencies)
-            lines += paragraph(run(competency, {.size = 19}), spacing(0, 20));
-        for (const QString &xml : {label(Labels::competencies), lines})
+            lines += text(competency, {.size = 19}, 20);
+        for (const QString &xml : {text(Labels::competencies, label, 0), lines})
             rows << QList<Cell>{{xml, perRow * width, fill, perRow}};
     }
     return table(rows, {.columns = QList<int>(perRow, width), .verticalMargin = 50, .horizontalMargin = 140});
@@ -95,7 +96,8 @@ private:
         m_xml += stepHeading(step, colors) + fiche(step, colors.wash);
         addText(Labels::description.label, WordStyles::fieldLabel, step.description);
         if (!step.instructions.isEmpty())
-            m_xml += spacer(6) + instructionsBox(m_content.instructionsLabel(), m_prose.markdown(step.instructions), colors);
+            m_xml += spacer(6, keepNext())
+                     + instructionsBox(m_content.instructionsLabel(), m_prose.markdown(step.instructions), colors);
         addText(Labels::notes.label, WordStyles::fieldLabel, step.notes, {.color = Grey::secondary});
         m_xml += spacer(8);
     }

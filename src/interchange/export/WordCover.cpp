@@ -64,17 +64,19 @@ QString timeline(const QList<Step> &steps, double total)
                       .borders = line("w:right", Grey::paper, 12)});
     }
     return paragraph(run("Déroulé", {.bold = true, .caps = true, .color = Grey::muted, .size = 16}),
-                     Xml::empty("w:keepNext") + spacing(200, 80))
+                     keepNext() + spacing(200, 80))
            + table({cells}, {.columns = widths, .height = 220});
 }
 
 QString legend(const QList<ExportContent::Share> &shares)
 {
     constexpr int size = 18;
+    const auto unbroken = [](QString text) { return text.replace(' ', QChar::Nbsp); };
     QString runs;
     for (const auto &[type, label, minutes] : shares) {
-        runs += square("■ ", type) + run(label + ' ', {.color = Grey::secondary, .size = size})
-                + run(ExportContent::clock(minutes), {.bold = true, .size = size}) + run("    ", {.size = size});
+        runs += square(unbroken("■ "), type) + run(unbroken(label + ' '), {.color = Grey::secondary, .size = size})
+                + run(unbroken(ExportContent::clock(minutes)), {.bold = true, .size = size})
+                + run("    ", {.size = size});
     }
     return paragraph(runs, spacing(100, 160));
 }
@@ -99,8 +101,9 @@ QString overview(const QList<ExportContent::Part> &parts)
     const RunStyle header{.bold = true, .caps = true, .color = Grey::muted, .size = 15};
     QList<QList<Cell>> rows{row(run("Séance", header), run("Activités", header), run(Labels::duration, header))};
     for (const ExportContent::Part &part : parts) {
-        rows.append(row(run(QString::number(part.number) + ". ", {.color = Grey::muted}) + run(part.title, {.bold = true}),
-                        squares(part.steps), run(ExportContent::clock(part.minutes))));
+        rows.append(
+            row(run(QString::number(part.number) + ". ", {.color = Grey::muted}) + run(part.title, {.bold = true}),
+                squares(part.steps), run(ExportContent::clock(part.minutes))));
     }
     return table(rows, {.columns = columns, .verticalMargin = 70, .horizontalMargin = 60});
 }
@@ -109,7 +112,8 @@ QString overview(const QList<ExportContent::Part> &parts)
 
 QString ExportWord::cover(const ExportContent &content)
 {
-    QString xml = paragraph(run(content.eyebrow()), WordStyles::eyebrow) + paragraph(run(content.title), WordStyles::title)
+    QString xml = paragraph(run(content.eyebrow()), WordStyles::eyebrow)
+                  + paragraph(run(content.title), WordStyles::title)
                   + paragraph(run(content.summary().join("  ·  ")), WordStyles::subtitle);
     if (content.audience == Audience::Teacher)
         xml += factsTable(content.facts) + spacer(10);

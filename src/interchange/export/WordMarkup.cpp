@@ -32,11 +32,10 @@ QString cellXml(const Cell &cell)
 
 QString tableProperties(const TableLayout &layout)
 {
-    return Xml::element("w:tblPr", length("w:tblW", std::accumulate(layout.columns.begin(), layout.columns.end(), 0))
-                                       + Xml::element("w:tblBorders", layout.borders)
-                                       + Xml::empty("w:tblLayout", {{"w:type", "fixed"}})
-                                       + cellMargins(layout.verticalMargin, layout.horizontalMargin)
-                                       + valued("w:tblLook", "0000"));
+    return Xml::element(
+        "w:tblPr", length("w:tblW", std::accumulate(layout.columns.begin(), layout.columns.end(), 0))
+                       + Xml::element("w:tblBorders", layout.borders) + Xml::empty("w:tblLayout", {{"w:type", "fixed"}})
+                       + cellMargins(layout.verticalMargin, layout.horizontalMargin) + valued("w:tblLook", "0000"));
 }
 
 QString rowProperties(const TableLayout &layout)
@@ -95,6 +94,11 @@ QString ExportWord::paragraph(const QString &content, WordStyle style, const QSt
     return paragraph(content, valued("w:pStyle", style.id) + properties);
 }
 
+QString ExportWord::keepNext()
+{
+    return Xml::empty("w:keepNext");
+}
+
 QString ExportWord::spacing(int before, int after)
 {
     return Xml::empty("w:spacing", {{"w:before", before}, {"w:after", after}});
@@ -110,11 +114,11 @@ QString ExportWord::line(const char *side, const QString &color, int size, int d
     return Xml::empty(side, {{"w:val", "single"}, {"w:sz", size}, {"w:space", distance}, {"w:color", color}});
 }
 
-QString ExportWord::spacer(int points)
+QString ExportWord::spacer(int points, const QString &properties)
 {
     const Xml::Attributes exact{
         {"w:before", 0}, {"w:after", 0}, {"w:line", points * twipsPerPoint}, {"w:lineRule", "exact"}};
-    return paragraph({}, Xml::empty("w:spacing", exact));
+    return paragraph({}, properties + Xml::empty("w:spacing", exact));
 }
 
 QString ExportWord::cellMargins(int vertical, int horizontal)

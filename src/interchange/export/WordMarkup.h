@@ -77,6 +77,7 @@ struct TableLayout
 [[nodiscard]] QString paragraph(const QString &content, const QString &properties = {});
 [[nodiscard]] QString paragraph(const QString &content, WordStyle style, const QString &properties = {});
 
+[[nodiscard]] QString keepNext();
 [[nodiscard]] QString spacing(int before, int after);
 [[nodiscard]] QString shading(const QString &fill);
 
@@ -84,7 +85,7 @@ struct TableLayout
 [[nodiscard]] QString line(const char *side, const QString &color, int size, int distance = 0);
 
 /// An empty paragraph of that height.
-[[nodiscard]] QString spacer(int points);
+[[nodiscard]] QString spacer(int points, const QString &properties = {});
 
 [[nodiscard]] QString cellMargins(int vertical, int horizontal);
 [[nodiscard]] QString table(const QList<QList<Cell>> &rows, const TableLayout &layout);

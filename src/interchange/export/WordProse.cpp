@@ -77,7 +77,8 @@ QString Prose::inlineRuns(const QString &line, const RunStyle &style)
 QString Prose::linked(const QString &target, const QString &text, RunStyle style)
 {
     const QString id = "rIdLink" + QString::number(m_links.size() + 1);
-    m_links.append({.id = id, .type = OfficePackage::relationshipType("hyperlink"), .target = target, .isExternal = true});
+    m_links.append(
+        {.id = id, .type = OfficePackage::relationshipType("hyperlink"), .target = target, .isExternal = true});
     style.style = WordStyles::hyperlink.id;
     return Xml::element("w:hyperlink", {{"r:id", id}, {"w:history", 1}}, run(text, style));
 }

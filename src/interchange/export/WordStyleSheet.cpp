@@ -31,8 +31,7 @@ QString defaults()
 QList<ParagraphStyle> paragraphStyles()
 {
     using namespace WordStyles;
-    const QString keepNext = Xml::empty("w:keepNext");
-    const QString keepTogether = keepNext + Xml::empty("w:keepLines");
+    const QString keepTogether = keepNext() + Xml::empty("w:keepLines");
     const auto outline = [](int level) { return valued("w:outlineLvl", level); };
     const auto capitals = [](int letterSpacing, int size) {
         return RunStyle{.bold = true, .caps = true, .color = Grey::muted, .letterSpacing = letterSpacing, .size = size};
@@ -50,8 +49,8 @@ QList<ParagraphStyle> paragraphStyles()
          keepTogether + spacing(280, 100) + Xml::empty("w:ind", {{"w:left", 120}, {"w:right", 120}}) + outline(1),
          strong(25)},
         {heading3, keepTogether + spacing(220, 60) + outline(2), capitals(10, 18)},
-        {heading4, keepNext + spacing(160, 40) + outline(3), {.bold = true, .size = 22}},
-        {fieldLabel, keepNext + spacing(160, 40), capitals(10, 16)},
+        {heading4, keepNext() + spacing(160, 40) + outline(3), {.bold = true, .size = 22}},
+        {fieldLabel, keepNext() + spacing(160, 40), capitals(10, 16)},
         {meta, spacing(0, 160), {.color = Grey::muted, .size = 19}},
         {quote,
          Xml::element("w:pBdr", line("w:left", Grey::bar, 18, 8)) + Xml::empty("w:ind", {{"w:left", 200}}),
@@ -90,7 +89,8 @@ QString otherStyles()
 QString ExportWord::styles()
 {
     const QString inGallery = Xml::empty("w:qFormat");
-    QString xml = defaults() + defaultStyle("paragraph", WordStyles::normal, inGallery + Xml::element("w:rPr", fonts()));
+    QString xml =
+        defaults() + defaultStyle("paragraph", WordStyles::normal, inGallery + Xml::element("w:rPr", fonts()));
     for (const ParagraphStyle &entry : paragraphStyles()) {
         xml += style("paragraph", entry.style,
                      valued("w:basedOn", WordStyles::normal.id) + valued("w:next", entry.next.id) + inGallery

@@ -210,6 +210,8 @@ private:
             return;
         if (m_inNumberedMoment && !m_inActivity)
             m_lines.addQuotation(label, value);
+        else if (ImportLabels::same(label, Labels::competencies)) // One to a line, but a fact has only one line.
+            m_lines.addFact(label, QString(value).replace('\n', ';'));
         else
             m_lines.addFact(label, value);
         m_lines.add();

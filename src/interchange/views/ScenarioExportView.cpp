@@ -38,7 +38,7 @@ QList<Choice> formatChoices()
 {
     QList<Choice> choices;
     for (const ScenarioFormats::Description &format : ScenarioFormats::all)
-        choices.append({format.extension, format.label});
+        choices.append(Choice{format.extension, format.label});
     return choices;
 }
 
@@ -85,8 +85,9 @@ QLayout *ScenarioExportView::choicesSection()
 
     auto *footer = new Label({}, TextStyle::Callout, Ink::Secondary);
     m_version.observe(footer, [footer](const QString &version) {
-        footer->setText(version == teacherVersion ? "Toutes les informations du scénario pédagogique."
-                                                  : "Les moments, les activités et les consignes destinées aux élèves.");
+        footer->setText(version == teacherVersion
+                            ? "Toutes les informations du scénario pédagogique."
+                            : "Les moments, les activités et les consignes destinées aux élèves.");
     });
 
     auto *section = new QVBoxLayout;
@@ -189,7 +190,8 @@ Audience ScenarioExportView::audience() const
 
 const ScenarioFormats::Description &ScenarioExportView::format() const
 {
-    return *std::ranges::find_if(ScenarioFormats::all, [this](const auto &any) { return m_extension.get() == any.extension; });
+    return *std::ranges::find_if(ScenarioFormats::all,
+                                 [this](const auto &any) { return m_extension.get() == any.extension; });
 }
 
 QString ScenarioExportView::proposedName() const

@@ -1,0 +1,180 @@
+#include "Samples.h"
+#include "core/Files.h"
+
+using enum ScenarioFormat;
+using SampleScenarios::withActivityValue;
+using ScenarioImporter::decode;
+
+namespace {
+
+/// What an import cannot recover from a visible text.
+const QStringList unprinted{"id", "category", "categoryLabel"};
+
+Scenario withMomentValue(Scenario scenario, qsizetype index, const QString &key, const JSONValue &value)
+{
+    QList<Moment> moments = scenario.moments();
+    moments[index].fields.set(key, value);
+    scenario.setMoments(moments);
+    return scenario;
+}
+
+/// The lesson, with what could break a file.
+Scenario rich()
+{
+    Scenario scenario = withMomentValue(SampleScenarios::lesson(), 1, "title", "3.5 milliards d’années");
+    scenario.setMetaValue("name", "R&D\u00A0: <body> \"100 %1\" 😀");
+    scenario = withActivityValue(scenario, "a0", "notes", "</script></body><!-- ]]> a;b,\"c\"\tà\u202F!");
+    scenario = withActivityValue(scenario, "a1", "instructions", "- Groupe : 4 élèves\n- Durée : libre");
+    scenario = withActivityValue(scenario, "a2", "duration", 1200.5);
+    scenario.setMoments(scenario.moments() << Moment::blank("Vide"));
+    return scenario;
+}
+
+/// A scenario without Markdown, all of which a document shows.
+Scenario plain()
+{
+    Scenario scenario = SampleScenarios::generated(2);
+    scenario.setMeta(json(R"({"name": "Volcans", "uiLanguage": "fr", "description": "Un.", "command": "Deux.",
+        "teacherMaterials": "- Carte\n- Roches", "personas": "Trois.", "modeDelivery": "online", "sizeClass": "28",
+        "schoolSystem": "france", "schoolLevel": "fr-4e", "designers": "Zoé", "trainers": "Noé", "learningDays": 1,
+        "learningHours": 2, "learningMinutes": 30, "dayHours": 6.5, "sliders": [{"verb": "Situer", "text": "un volcan"}]})")
+                         .toObject());
+    scenario = withMomentValue(withMomentValue(scenario, 0, "intentions", "Quatre."), 0, "notes", "Cinq.");
+    for (const QString id : {"a0", "a1"}) {
+        scenario = withActivityValue(scenario, id, "description", "Observer\u00A0: la lave " + id);
+        scenario = withActivityValue(scenario, id, "instructions", "Formez des équipes.\n- Groupe : 4 élèves");
+        scenario = withActivityValue(scenario, id, "notes", "- Durée : libre");
+        scenario = withActivityValue(scenario, id, "tools", JSONArray{"crcn-1-2", "Loupe", "socle-d4"});
+    }
+    return scenario;
+}
+
+Scenario through(const Scenario &scenario, ScenarioFormat format, Audience audience = Audience::Teacher)
+{
+    return decode(exported(scenario, format, audience), QString("a.") + ScenarioFormats::all[int(format)].extension);
+}
+
+/// The file with one word changed where a reader sees it, and not in the embedded copy.
+QByteArray edited(QByteArray bytes, ScenarioFormat format, const QByteArray &before, const QByteArray &after)
+{
+    if (format == Html)
+        return bytes.replace(bytes.lastIndexOf(before), before.size(), after);
+    ImportZip::Files files = ImportZip::files(bytes);
+    files["word/document.xml"] = edited(files["word/document.xml"], Html, before, after);
+    QList<StoredZip::Entry> entries;
+    for (const auto &[path, content] : files.asKeyValueRange())
+        entries.append({path, content});
+    return StoredZip::archive(entries);
+}
+
+Scenario fixture(const QString &name)
+{
+    return decode(Files::read(FIXTURES "/" + name), name);
+}
+
+void expectWhatMarkdownCarries(const Scenario &imported, const Scenario &original)
+{
+    const QStringList lost = unprinted + QStringList{"syncMode", "tools", "verb"};
+    EXPECT_EQ(without(imported.fields["sessions"], lost), without(original.fields["sessions"], lost));
+    for (const QString key : {"name", "description", "command", "teacherMaterials", "personas", "sliders"})
+        EXPECT_EQ(without(imported.meta()[key], lost), without(original.meta()[key], lost));
+}
+
+void expectWhatATableCarries(const Scenario &imported, const Scenario &original, int plannedMinutes)
+{
+    const QStringList lost = unprinted + QStringList{"verb", "learningDays", "learningHours", "learningMinutes"};
+    EXPECT_EQ(without(imported.fields, lost), without(original.fields, lost));
+    EXPECT_EQ(imported.meta()["learningMinutes"], plannedMinutes);
+}
+
+}
+
+TEST(RoundTrip, JsonHtmlAndWordKeepEverything)
+{
+    Scenario scenario = withMomentValue(rich(), 0, "title", "Retour\r\nchariot\rseul");
+    scenario = withActivityValue(scenario, "a4", "future", json(R"({"a": [null, 1e-7, "\u0000\u000b\uffff"]})"));
+    scenario = withActivityValue(scenario, "a5", "description", "## Titre\n```");
+    scenario.fields.set("unknown", "<!DOCTYPE x>");
+    for (const ScenarioFormat format : {Json, Html, Word})
+        EXPECT_EQ(through(scenario, format), scenario) << int(format);
+}
+
+TEST(RoundTrip, MarkdownKeepsAllThatItCarries)
+{
+    const Scenario scenario = withMomentValue(rich(), 2, "title", "");
+    expectWhatMarkdownCarries(through(scenario, Markdown), scenario);
+}
+
+TEST(RoundTrip, TablesKeepAllThatTheyCarry)
+{
+    const Scenario scenario = rich();
+    for (const ScenarioFormat format : {Csv, Excel})
+        expectWhatATableCarries(through(scenario, format), scenario, 240);
+}
+
+TEST(RoundTrip, AnEditedDocumentIsReadFromWhatItShows)
+{
+    // Without notes at the end of the moment, the closing line follows an activity's own.
+    const Scenario scenario = withMomentValue(plain(), 0, "notes", "");
+    const Scenario expected = withActivityValue(scenario, "a1", "description", "Observer\u00A0: la cendre a1");
+    for (const auto &[format, name] : {std::pair{Html, "a.html"}, {Word, "a.docx"}}) {
+        const Scenario imported = decode(edited(exported(scenario, format), format, "lave", "cendre"), name);
+        EXPECT_EQ(without(imported.fields, unprinted), without(expected.fields, unprinted)) << name;
+
+        const QByteArray handout = edited(exported(scenario, format, Audience::Students), format, "équipes", "binômes");
+        EXPECT_EQ(decode(handout, name).activities().value(1)["instructions"],
+                  "Formez des binômes.\n- Groupe : 4 élèves");
+    }
+}
+
+TEST(RoundTrip, APageWithFormulasCanBeEditedToo)
+{
+    const Scenario imported = decode(edited(exported(rich(), Html), Html, "dixième", "centième"), "a.htm");
+    EXPECT_TRUE(imported.activities().value(3)["instructions"].endsWith(
+        "f_i$$\nDonnez le résultat en kilogrammes, arrondi au centième."));
+}
+
+TEST(RoundTrip, TheCopyOfAPageHoldsWhileItsBodyIsUntouched)
+{
+    const Scenario scenario = plain();
+    const QByteArray page = exported(scenario, Html);
+    const std::tuple<const char *, const char *, bool> cases[] = {
+        {"\n", "\r\n", true},
+        {"<title>", "<title>Autre ", true},
+        {R"("version":1,)", R"("version":2,)", true},
+        {"trevalune-export", "autre", false},
+        {R"("checksum":)", R"("checksum":1)", false},
+        {R"("sessions")", R"("autre")", false},
+        {"</body>", "", false},
+    };
+    for (const auto &[before, after, holds] : cases)
+        EXPECT_EQ(decode(QByteArray(page).replace(before, after), "a.html") == scenario, holds) << before;
+}
+
+TEST(RoundTrip, EveryHandoutGivesItsInstructionsBack)
+{
+    const Scenario scenario = rich();
+    const auto instructions = [](const Scenario &source) {
+        QStringList texts{source.name()};
+        for (const Activity &activity : source.activities())
+            texts.append(activity["instructions"]);
+        return texts;
+    };
+    for (const ScenarioFormats::Description &kind : ScenarioFormats::all)
+        EXPECT_EQ(instructions(through(scenario, kind.format, Audience::Students)), instructions(scenario))
+            << kind.label;
+}
+
+// The fixtures are exports of `plain()`: two opened and saved again by LibreOffice, one converted from Markdown by
+// pandoc.
+TEST(RoundTrip, FilesSavedByOtherProgramsImport)
+{
+    EXPECT_EQ(without(fixture("libreoffice.docx").fields, unprinted), without(plain().fields, unprinted));
+    expectWhatATableCarries(fixture("libreoffice.xlsx"), plain(), 540);
+
+    // Markdown lists need an empty line before them, so pandoc joins this bullet to its paragraph.
+    Scenario joined = plain();
+    for (const QString id : {"a0", "a1"})
+        joined = withActivityValue(joined, id, "instructions", "Formez des équipes. - Groupe : 4 élèves");
+    expectWhatMarkdownCarries(fixture("pandoc.docx"), joined);
+}

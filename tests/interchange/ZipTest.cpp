@@ -1,0 +1,113 @@
+#include "Samples.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr auto invalid = "Archive Office invalide, corrompue ou non prise en charge.";
+
+/// Where the three records of `oneEntry` start.
+constexpr qsizetype local = 0;
+constexpr qsizetype central = 30 + 1 + 9;
+constexpr qsizetype end = central + 46 + 1;
+
+QByteArray oneEntry()
+{
+    return StoredZip::archive({{"a", "123456789"}});
+}
+
+template <typename Field>
+QByteArray patched(QByteArray bytes, qsizetype offset, Field value)
+{
+    qToLittleEndian(value, bytes.data() + offset);
+    return bytes;
+}
+
+/// An archive of compressed copies of `content`, each claiming to hold `size` bytes.
+QByteArray deflated(const QByteArray &content, quint32 size, int copies = 1)
+{
+    // qCompress puts 4 bytes of length and 2 of header before the raw stream, and a checksum of 4 after it.
+    const QByteArray stream = qCompress(content, 1).sliced(6).chopped(4);
+    QList<StoredZip::Entry> entries;
+    for (int index = 0; index < copies; ++index)
+        entries.append({QString::number(index), stream});
+    QByteArray bytes = StoredZip::archive(entries);
+    const qsizetype entrySize = 30 + 1 + stream.size();
+    const quint32 checksum = StoredZip::crc32(content);
+    for (int index = 0; index < copies; ++index) {
+        const qsizetype record = copies * entrySize + index * (46 + 1);
+        bytes = patched<quint16>(patched<quint16>(bytes, index * entrySize + 8, 8), record + 10, 8);
+        bytes = patched(patched(bytes, record + 16, checksum), record + 24, size);
+    }
+    return bytes;
+}
+
+QString unpackError(const QByteArray &bytes)
+{
+    return errorOf([&] { return ImportZip::files(bytes); });
+}
+
+}
+
+TEST(StoredZip, WritesTheSameBytesEveryTime)
+{
+    EXPECT_EQ(oneEntry().toHex(),
+              "504b0304140000080000000021002639f4cb09000000090000000100000061313233343536373839"
+              "504b01021400140000080000000021002639f4cb090000000900000001000000000000000000000000000000000061"
+              "504b050600000000010001002f000000280000000000");
+}
+
+TEST(ImportZip, ReadsStoredAndCompressedEntries)
+{
+    EXPECT_EQ(ImportZip::files(StoredZip::archive({{"été/", ""}, {"../b", "x"}})),
+              (ImportZip::Files{{"été/", ""}, {"../b", "x"}}));
+    EXPECT_EQ(ImportZip::files(deflated("abcabcabc", 9)).value("0"), "abcabcabc");
+    // The sizes of a local header are unknown to a program that writes as it goes.
+    EXPECT_EQ(unpackError(patched<quint32>(oneEntry(), local + 18, 0)), "");
+}
+
+TEST(ImportZip, LooksPastACommentEvenOneThatImitatesTheEnd)
+{
+    const QByteArray commented =
+        patched<quint16>(oneEntry(), end + 20, 65'535) + QByteArray("PK\5\6").leftJustified(65'535, '\0');
+    EXPECT_EQ(unpackError(commented), "");
+    EXPECT_EQ(unpackError(commented + 'x'), invalid);
+}
+
+TEST(ImportZip, RefusesAnyInconsistency)
+{
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"empty", StoredZip::archive({})},
+        {"short", oneEntry().right(21)},
+        {"other disk", patched<quint16>(oneEntry(), end + 4, 1)},
+        {"counts differ", patched<quint16>(oneEntry(), end + 8, 2)},
+        {"directory size", patched<quint32>(oneEntry(), end + 12, 46)},
+        {"encrypted", patched<quint16>(oneEntry(), central + 8, 1)},
+        {"method", patched<quint16>(patched<quint16>(oneEntry(), central + 10, 12), local + 8, 12)},
+        {"local method", patched<quint16>(oneEntry(), local + 8, 8)},
+        {"checksum", patched<quint32>(oneEntry(), central + 16, 1)},
+        {"sizes differ", patched<quint32>(oneEntry(), central + 24, 8)},
+        {"data past the end", patched<quint32>(oneEntry(), central + 20, 0xFFFFFFFF)},
+        {"header past the end", patched<quint32>(oneEntry(), central + 42, 0xFFFFFFFF)},
+        {"name", patched<quint8>(oneEntry(), central + 46, 0xE9)},
+        {"same name", StoredZip::archive({{"é", ""}, {"e\u0301", ""}})},
+        {"longer stream", deflated("abcabcabc", 8)},
+        {"shorter stream", deflated("abcabcabc", 10)},
+    };
+    for (const auto &[what, bytes] : cases)
+        EXPECT_EQ(unpackError(bytes), invalid) << what;
+}
+
+TEST(ImportZip, CapsTheNumberAndTheSizeOfEntries)
+{
+    QList<StoredZip::Entry> entries;
+    while (entries.size() < 4096)
+        entries.append({QString::number(entries.size()), ""});
+    EXPECT_EQ(unpackError(StoredZip::archive(entries)), "");
+    EXPECT_EQ(unpackError(StoredZip::archive(entries << StoredZip::Entry{"more", ""})), invalid);
+
+    const QByteArray largest(20'000'000, '0');
+    EXPECT_EQ(unpackError(deflated(largest, 20'000'000, 4)), "");
+    EXPECT_EQ(unpackError(deflated(largest, 20'000'000, 5)), "Le contenu décompressé du fichier Office dépasse 80 Mo.");
+    EXPECT_EQ(unpackError(deflated(largest + '0', 20'000'001)), invalid);
+}
