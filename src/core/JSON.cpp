@@ -73,6 +73,8 @@ private:
 
     bool add(JSONValue value)
     {
+        if (++m_valueCount > JSON::maximumValues)
+            throw UserError("Le texte JSON contient trop d’éléments.");
         m_pending.push_back({std::move(m_key), std::move(value)});
         return true;
     }
@@ -101,6 +103,7 @@ private:
     std::vector<qsizetype> m_starts;   ///< Where the content of each open container begins.
     std::unordered_map<std::string, QString> m_keys;
     QString m_key;
+    int m_valueCount = 0;
 };
 // NOLINTEND(readability-identifier-naming)
 

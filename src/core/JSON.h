@@ -8,6 +8,9 @@ namespace JSON {
 /// Far deeper than any real document, and shallow enough for every recursive walk of a value.
 constexpr int maximumDepth = 256;
 
+/// More than the largest scenario holds. A value can take two bytes of text and a hundred of memory.
+constexpr int maximumValues = 2'000'000;
+
 /// Reads standard JSON in UTF-8, and nothing more. Throws a `UserError`.
 [[nodiscard]] JSONValue parse(QByteArrayView bytes);
 

@@ -25,6 +25,22 @@ bool isComposed(const QString &text)
     return unorm2_quickCheck(unorm2_getNFCInstance(&status), units(text), int(text.size()), &status) == UNORM_YES;
 }
 
+/// QString::normalized takes quadratic time on a long text full of accents.
+QString normalizedWith(const UNormalizer2 *(*form)(UErrorCode *), const QString &text)
+{
+    QString result;
+    qsizetype length = text.size();
+    // A first pass that lacks room tells how much the second needs.
+    while (length > result.size()) {
+        UErrorCode status = U_ZERO_ERROR;
+        result.resize(length);
+        length = unorm2_normalize(form(&status), units(text), int(text.size()),
+                                  reinterpret_cast<UChar *>(result.data()), int(result.size()), &status);
+    }
+    result.truncate(length);
+    return result;
+}
+
 int compareCodePoints(QStringView left, QStringView right)
 {
     return u_strCompare(units(left), int(left.size()), units(right), int(right.size()), true);
@@ -55,12 +71,12 @@ bool Unicode::precedes(const QString &left, const QString &right)
 
 QString Unicode::normalized(const QString &text)
 {
-    return isComposed(text) ? text : text.normalized(QString::NormalizationForm_C);
+    return isComposed(text) ? text : normalizedWith(unorm2_getNFCInstance, text);
 }
 
 QString Unicode::folded(const QString &text)
 {
-    QString result = text.toCaseFolded().normalized(QString::NormalizationForm_D);
+    QString result = normalizedWith(unorm2_getNFDInstance, text.toCaseFolded());
     result.removeIf([](QChar character) { return character.category() == QChar::Mark_NonSpacing; });
     return normalized(result.replace("ß", "ss"));
 }

@@ -23,6 +23,12 @@ TEST(JSON, RefusesDeepNestingInsteadOfOverflowingTheStack)
         EXPECT_EQ(errorOf([&] { return JSON::parse(text); }), "Le texte JSON contient trop de niveaux imbriqués.");
 }
 
+TEST(JSON, RefusesMillionsOfValuesInsteadOfFillingTheMemory)
+{
+    const QByteArray text = '[' + QByteArray("0,").repeated(JSON::maximumValues) + "0]";
+    EXPECT_EQ(errorOf([&] { return JSON::parse(text); }), "Le texte JSON contient trop d’éléments.");
+}
+
 TEST(JSON, WritesBackWhatItRead)
 {
     for (const QByteArray text : {
