@@ -2,6 +2,7 @@
 
 #include "core/JSON.h"
 #include "core/Result.h"
+#include "interchange/import/ScenarioJSONReader.h"
 #include "interchange/package/ImportZip.h"
 #include "interchange/package/OfficePackage.h"
 #include "interchange/package/StoredZip.h"
@@ -24,7 +25,7 @@ std::optional<Scenario> ExportPayload::decode(const QByteArray &payload, quint32
         const JSONObject root = JSON::parse(payload).toObject();
         if (root["format"] != formatName || !root.contains("checksum") || root["checksum"].toNumber() != checksum)
             return std::nullopt;
-        return Scenario::fromJSON(root["scenario"]);
+        return ScenarioJSONReader::native(root["scenario"]);
     } catch (const UserError &) {
         return std::nullopt;
     }

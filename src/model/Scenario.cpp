@@ -41,6 +41,14 @@ void Scenario::setMoments(const QList<Moment> &moments)
     fields.set("sessions", arrayOf(moments));
 }
 
+QSet<QString> Scenario::momentIDs() const
+{
+    QSet<QString> ids;
+    for (const Moment &moment : moments())
+        ids.insert(moment.id());
+    return ids;
+}
+
 QList<Activity> Scenario::activities() const
 {
     QList<Activity> all;

@@ -2,6 +2,8 @@
 
 #include "model/Moment.h"
 
+#include <QSet>
+
 enum class Validation {
     Lenient, ///< For files and the account site: missing or repeated ids are replaced.
     Strict,  ///< For the assistant's proposals: ids, vocabularies, texts and title must all be right.
@@ -40,6 +42,7 @@ struct Scenario
 
     [[nodiscard]] QList<Moment> moments() const;
     void setMoments(const QList<Moment> &moments);
+    [[nodiscard]] QSet<QString> momentIDs() const;
 
     /// Every activity, moment after moment.
     [[nodiscard]] QList<Activity> activities() const;

@@ -19,6 +19,14 @@ QByteArray nested(int depth)
     return QByteArray("<div>").repeated(depth) + QByteArray("</div>").repeated(depth);
 }
 
+QByteArray withAttributes(int count)
+{
+    QByteArray tag = "<p";
+    for (int index = 0; index < count; ++index)
+        tag += " a" + QByteArray::number(index) + "='> x'";
+    return tag + "/>";
+}
+
 QByteArray utf16WithoutMark(const QString &text)
 {
     return QStringEncoder(QStringEncoder::Utf16LE).encode(text);
@@ -53,6 +61,8 @@ TEST(SafeMarkup, RefusesDeclarationsAndMalformedXml)
         {"<a>\xE9</a>", "Le fichier texte doit être encodé en UTF-8 ou UTF-16."},
         {nested(XmlTree::maximumDepth), ""},
         {nested(XmlTree::maximumDepth + 1), invalid},
+        {"<!--" + QByteArray(" word").repeated(2000) + "-->" + withAttributes(900), ""},
+        {withAttributes(2000), invalid},
     };
     for (const auto &[bytes, message] : cases)
         EXPECT_EQ(errorOf([&] { return SafeMarkup::xml(bytes); }), message) << bytes.left(40).data();
@@ -65,12 +75,12 @@ TEST(SafeMarkup, RepairsAPageAndIgnoresTheEncodingThatItClaims)
     EXPECT_EQ(texts(page.firstDescendant(u"body")->children(u"p")), (QStringList{"été\u00A0", "b"}));
 }
 
-TEST(SafeMarkup, RefusesOldDoctypesAndEndlessNesting)
+TEST(SafeMarkup, RefusesOldDoctypesAndEndlessMarkup)
 {
     EXPECT_EQ(errorOf([] { return SafeMarkup::html(R"(<!DOCTYPE html PUBLIC "-//W3C//DTD HTML 4.01//EN"><p>)"); }),
               "Ce document HTML contient des déclarations non prises en charge.");
-    EXPECT_EQ(errorOf([] { return SafeMarkup::html(nested(100'000)); }),
-              "Ce document HTML contient trop d’éléments imbriqués.");
+    for (const QByteArray &page : {nested(100'000), withAttributes(2000)})
+        EXPECT_EQ(errorOf([&] { return SafeMarkup::html(page); }), "Ce document HTML est trop complexe pour être lu.");
 }
 
 TEST(Xml, DropsWhatNoXmlFileMayHold)

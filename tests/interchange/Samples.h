@@ -10,10 +10,7 @@
 /// Every moment of the scenario, as a file.
 inline QByteArray exported(const Scenario &scenario, ScenarioFormat format, Audience audience = Audience::Teacher)
 {
-    QSet<QString> ids;
-    for (const Moment &moment : scenario.moments())
-        ids.insert(moment.id());
-    return ScenarioExporter::data(scenario, format, audience, ids);
+    return ScenarioExporter::data(scenario, format, audience, scenario.momentIDs());
 }
 
 /// The message with which the import of a file fails; empty when it succeeds.

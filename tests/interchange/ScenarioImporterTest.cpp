@@ -124,6 +124,7 @@ TEST(ScenarioImporter, StopsASmallFileThatAsksForMillionsOfItems)
         {"a.md", plan + QByteArray("##\n").repeated(count)},
         {"a.md", "# T\n## Acquis d'apprentissage\n" + QByteArray("a;").repeated(count) + "\n## M"},
         {"a.md", plan + ("### 1.1\n- Compétences : " + QByteArray("a;").repeated(1000) + '\n').repeated(count / 1000)},
+        {"a.json", R"({"meta": {}, "sessions": [)" + QByteArray(R"({"activities": []},)").repeated(count) + "{}]}"},
         {"a.ldj", R"({"activities": [{"slas": [)" + QByteArray("{},").repeated(count) + "{}]}]}"},
         {"a.csv", "session_index,session_title,activity_tools\n"
                       + ("1,M," + QByteArray("a|").repeated(1000) + '\n').repeated(count / 1000)},

@@ -3,6 +3,7 @@
 #include "app/Placeholder.h"
 #include "app/Windows.h"
 #include "document/views/ScenarioChoosers.h"
+#include "interchange/views/ScenarioExportView.h"
 #include "ui/Alert.h"
 
 EditorFlows::EditorFlows(EditorState &state, DocumentFlows &document, QWidget *window)
@@ -85,7 +86,7 @@ void EditorFlows::showModels()
 void EditorFlows::showExport()
 {
     Windows::commitPendingEdit();
-    Placeholder::openSheet("Exporter", "export", m_window);
+    (new ScenarioExportView(m_state.scenario().get(), m_window))->open();
 }
 
 void EditorFlows::showShare()

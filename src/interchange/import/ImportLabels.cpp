@@ -27,9 +27,12 @@ private:
     QHash<QString, QString> m_keys;
 };
 
-bool isAnyOf(const QString &label, std::initializer_list<const char *> known)
+QSet<QString> tokensOf(std::initializer_list<const char *> labels)
 {
-    return std::ranges::any_of(known, [&](const char *candidate) { return ImportLabels::same(label, candidate); });
+    QSet<QString> tokens;
+    for (const char *label : labels)
+        tokens.insert(ImportValues::token(label));
+    return tokens;
 }
 
 }
@@ -53,7 +56,8 @@ QString ImportLabels::textFact(const QString &label)
 
 bool ImportLabels::isClosing(const QString &heading)
 {
-    return isAnyOf(heading, {Labels::parameters, Labels::moments, Labels::instructions.label});
+    static const QSet<QString> closing = tokensOf({Labels::parameters, Labels::moments, Labels::instructions.label});
+    return closing.contains(ImportValues::token(heading));
 }
 
 QString ImportLabels::momentText(const QString &heading)
@@ -95,7 +99,8 @@ QString ImportLabels::boldActivityText(const QString &label)
 
 bool ImportLabels::isActivityFact(const QString &label)
 {
-    return !activityChoice(label).isEmpty() || isAnyOf(label, {Labels::duration, Labels::aias, Labels::competencies});
+    static const QSet<QString> others = tokensOf({Labels::duration, Labels::aias, Labels::competencies});
+    return !activityChoice(label).isEmpty() || others.contains(ImportValues::token(label));
 }
 
 std::optional<QString> ImportLabels::boldLine(const QString &label)

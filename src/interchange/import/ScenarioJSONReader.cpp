@@ -155,9 +155,17 @@ Scenario ScenarioJSONReader::json(const QByteArray &bytes)
 {
     const JSONObject root = JSON::parse(bytes).toObject();
     if (root.contains("sessions") && root.contains("meta"))
-        return {root};
+        return native(root);
     if (root["exportType"] == "student_instructions" && root["sessions"].isArray())
         return studentInstructions(root);
     require(root["activities"].isArray(), "Ce fichier ne contient pas de scénario JSON ou LDJ reconnu.");
     return ldj(root);
+}
+
+Scenario ScenarioJSONReader::native(const JSONValue &document)
+{
+    ImportBudget budget;
+    for (const JSONValue &session : document["sessions"].toArray())
+        budget.spend(1 + session["activities"].toArray().size());
+    return Scenario::fromJSON(document);
 }

@@ -6,7 +6,10 @@
 /// students, and LDJ files.
 namespace ScenarioJSONReader {
 
-/// Throws a `UserError`. The result has still to be validated.
+/// Throws a `UserError`.
 [[nodiscard]] Scenario json(const QByteArray &bytes);
+
+/// One of our own documents, validated. Throws a `UserError`.
+[[nodiscard]] Scenario native(const JSONValue &document);
 
 }

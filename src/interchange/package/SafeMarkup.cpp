@@ -9,6 +9,7 @@
 #include <libxml/HTMLparser.h>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -18,6 +19,36 @@ constexpr auto xmlInvalid = "Le document contient un fichier XML invalide.";
 bool holdsDeclarations(const QString &text)
 {
     return text.contains("<!DOCTYPE", Qt::CaseInsensitive) || text.contains("<!ENTITY", Qt::CaseInsensitive);
+}
+
+/// How many words a tag has, from just after its "<". Quoted values do not count.
+int wordsInTag(std::string_view tag)
+{
+    int words = 0;
+    bool followsSpace = true;
+    for (size_t index = 0; index < tag.size() && tag[index] != '>'; ++index) {
+        const char byte = tag[index];
+        if (byte == '"' || byte == '\'')
+            index = std::min(tag.find(byte, index + 1), tag.size());
+        const bool isSpace = QChar::isSpace(uchar(byte));
+        words += followsSpace && !isSpace;
+        followsSpace = isSpace;
+    }
+    return words;
+}
+
+/// Both parsers compare each attribute of a tag with all those before it, which for a million would take hours.
+bool holdsEndlessTag(const QByteArray &markup)
+{
+    constexpr int mostWords = 1000;
+    for (qsizetype start = markup.indexOf('<'); start >= 0;) {
+        const qsizetype next = markup.indexOf('<', start + 1);
+        const std::string_view tag(markup.begin() + start + 1, next < 0 ? markup.end() : markup.begin() + next);
+        if (!tag.starts_with('!') && wordsInTag(tag) > mostWords)
+            return true;
+        start = next;
+    }
+    return false;
 }
 
 void addToken(XmlTree &tree, const QXmlStreamReader &reader)
@@ -100,6 +131,8 @@ XmlNode SafeMarkup::xml(const QByteArray &bytes)
 {
     if (holdsDeclarations(ScenarioImporter::text(bytes)))
         throw ScenarioError::invalid(xmlDeclarationsRefused);
+    if (holdsEndlessTag(bytes))
+        throw ScenarioError::invalid(xmlInvalid);
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     const XmlNode::Tree tree(new XmlTree);
@@ -119,8 +152,8 @@ XmlNode SafeMarkup::html(const QString &text)
         return rest.toUtf8();
     }();
     const XmlNode::Tree tree(new XmlTree);
-    if (!readPage(page, *tree))
-        throw ScenarioError::invalid("Ce document HTML contient trop d’éléments imbriqués.");
+    if (holdsEndlessTag(page) || !readPage(page, *tree))
+        throw ScenarioError::invalid("Ce document HTML est trop complexe pour être lu.");
     tree->finish();
     return XmlNode(tree);
 }

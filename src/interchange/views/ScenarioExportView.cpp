@@ -26,14 +26,6 @@ constexpr int headerGap = 8;
 constexpr auto teacherVersion = "teacher";
 constexpr auto studentsVersion = "students";
 
-QSet<QString> momentIDs(const Scenario &scenario)
-{
-    QSet<QString> ids;
-    for (const Moment &moment : scenario.moments())
-        ids.insert(moment.id());
-    return ids;
-}
-
 QList<Choice> formatChoices()
 {
     QList<Choice> choices;
@@ -59,7 +51,7 @@ ScenarioExportView::ScenarioExportView(Scenario scenario, QWidget *opener)
     , m_scenario(std::move(scenario))
     , m_version(Binding<QString>::holding(teacherVersion))
     , m_extension(Binding<QString>::holding(ScenarioFormats::all.front().extension))
-    , m_selected(Binding<QSet<QString>>::holding(momentIDs(m_scenario)))
+    , m_selected(Binding<QSet<QString>>::holding(m_scenario.momentIDs()))
     , m_error(Binding<QString>::holding({}))
 {
     auto *column = new QVBoxLayout(this);

@@ -1,0 +1,103 @@
+#include "Measure.h"
+#include "core/JSON.h"
+#include "core/UserError.h"
+#include "interchange/ScenarioExporter.h"
+#include "interchange/ScenarioImporter.h"
+#include "interchange/import/ScenarioOfficeReader.h"
+#include "interchange/import/ScenarioTextReader.h"
+#include "interchange/package/StoredZip.h"
+#include "support/SampleScenarios.h"
+
+namespace {
+
+QByteArray exported(const Scenario &scenario, ScenarioFormat format)
+{
+    return ScenarioExporter::data(scenario, format, Audience::Teacher, scenario.momentIDs());
+}
+
+/// `prepare` is given a scenario and returns the work to time.
+void scaling(const QString &name, const auto &prepare)
+{
+    const auto time = [&](int size) {
+        return Measure::milliseconds(QString("%1, %2 activities").arg(name).arg(size),
+                                     prepare(SampleScenarios::generated(size)));
+    };
+    const double small = time(200);
+    Measure::report(name + ", 2000 / 200 activities", time(2000) / small, 15);
+}
+
+auto importing(const QByteArray &bytes, const QString &extension)
+{
+    return [=] { (void)ScenarioImporter::decode(bytes, "file." + extension); };
+}
+
+/// The scenario's moments in one of the two foreign layouts of JSON, which both ignore the keys that they do not know.
+QByteArray foreignJSON(const Scenario &scenario, JSONObject root, const QString &momentsKey)
+{
+    QList<Moment> moments = scenario.moments();
+    for (Moment &moment : moments)
+        moment.fields.set("slas", moment.fields["activities"]);
+    root.set(momentsKey, arrayOf(moments));
+    return JSON::pretty(root);
+}
+
+void formats()
+{
+    for (const ScenarioFormats::Description &kind : ScenarioFormats::all) {
+        scaling(QString("write ") + kind.label,
+                [&](const Scenario &scenario) { return [=] { (void)exported(scenario, kind.format); }; });
+        scaling(QString("read ") + kind.label,
+                [&](const Scenario &scenario) { return importing(exported(scenario, kind.format), kind.extension); });
+    }
+    scaling("read edited HTML", [](const Scenario &scenario) {
+        return importing(exported(scenario, ScenarioFormat::Html).replace("<main>", "<main> "), "html");
+    });
+    scaling("read edited Word", [](const Scenario &scenario) {
+        return [bytes = exported(scenario, ScenarioFormat::Word)] {
+            (void)ScenarioTextReader::markdown(ScenarioOfficeReader::word(bytes));
+        };
+    });
+    scaling("read LDJ",
+            [](const Scenario &scenario) { return importing(foreignJSON(scenario, {}, "activities"), "ldj"); });
+    scaling("read instructions", [](const Scenario &scenario) {
+        return importing(foreignJSON(scenario, {{"exportType", "student_instructions"}}, "sessions"), "json");
+    });
+}
+
+/// As large as a file may be, and made of one tiny piece over and over.
+QByteArray flood(const QByteArray &start, const QByteArray &piece, const QByteArray &end = {})
+{
+    constexpr qsizetype roomForPackaging = 1000;
+    return start + piece.repeated((Scenario::maximumBytes - roomForPackaging) / piece.size()) + end;
+}
+
+void bomb(const QString &name, const QString &extension, const auto &make)
+{
+    const auto refuse = [&] {
+        try {
+            importing(make(), extension)();
+        } catch (const UserError &) {
+        }
+    };
+    Measure::report("20 MB of " + name + ", memory", Measure::peakMegabytes(refuse), 500, "MB");
+}
+
+void bombs()
+{
+    bomb("JSON arrays", "json", [] { return flood("[", "[0],", "0]"); });
+    bomb("Markdown activities", "md", [] { return flood("# T\n## M\n", "### 1.1\n"); });
+    bomb("CSV cells", "csv", [] { return flood("", ","); });
+    bomb("HTML paragraphs", "html", [] { return flood("", "<p>"); });
+    bomb("Word table rows", "docx", [] {
+        return StoredZip::archive({{"word/document.xml", flood("<body><tbl>", "<tr/>", "</tbl></body>")}});
+    });
+}
+
+}
+
+int main()
+{
+    // First, while this process is small: each measure of memory starts from a copy of it.
+    bombs();
+    formats();
+}
