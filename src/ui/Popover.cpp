@@ -11,7 +11,18 @@ Popover::Popover(QWidget *anchor)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_WindowPropagation);
-    setBackgroundRole(QPalette::Base);
+}
+
+void Popover::setVisible(bool visible)
+{
+    // Placed before its native window exists: Qt can miss a later first move, and then jumps back to the
+    // corner of the screen at the next resize.
+    if (visible && !isVisible()) {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        place();
+    }
+    QDialog::setVisible(visible);
 }
 
 bool Popover::event(QEvent *event)
@@ -26,6 +37,7 @@ bool Popover::event(QEvent *event)
 void Popover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), StudioStyle::surface(palette()));
     Surfaces::stroke(painter, rect(), 0, StudioStyle::primary(palette(), 0.22));
 }
 

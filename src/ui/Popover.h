@@ -13,6 +13,8 @@ class Popover : public QDialog
 public:
     explicit Popover(QWidget *anchor);
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

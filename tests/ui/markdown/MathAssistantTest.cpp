@@ -4,6 +4,7 @@
 #include "ui/markdown/MarkdownPreview.h"
 
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST_F(MathAssistantTest, StartsFromTheSelectionAndAppendsTemplates)
     auto *assistant = Drive::window<MathAssistant>();
     EXPECT_TRUE(Drive::find<QAbstractButton>(assistant, "Centrée")->isChecked());
 
+    const QPoint corner = assistant->pos();
     Drive::press(Qt::Key_Home);
     Drive::click(assistant, "Fraction");
     Drive::type(" ");
@@ -63,6 +65,7 @@ TEST_F(MathAssistantTest, StartsFromTheSelectionAndAppendsTemplates)
     auto *preview = Drive::find<MarkdownPreview>(assistant);
     EXPECT_EQ(preview->text(), "$$\na \\frac{a}{b} \\omega\n$$");
     EXPECT_TRUE(Drive::waitUntil([&] { return preview->isTypeset(); }));
+    EXPECT_EQ(assistant->windowHandle()->position(), corner) << "It grows downwards, and stays under its key.";
 
     Drive::click(assistant, "Dans le texte");
     Drive::click(assistant, "Insérer");
