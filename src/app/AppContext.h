@@ -3,6 +3,8 @@
 #include "app/LaunchOptions.h"
 #include "document/DocumentController.h"
 
+class AppUpdater;
+
 /// The windows that exist at most once.
 enum class AppWindow { Welcome, Help, License, About, SiteAccount, Settings };
 
@@ -12,6 +14,7 @@ struct AppContext
     const LaunchOptions &options;
     Preferences &preferences;
     DocumentController &documents;
+    AppUpdater &updater;
 
     std::function<void(AppWindow)> openWindow; ///< Or brings it to the front.
     std::function<void()> dismissWelcome;

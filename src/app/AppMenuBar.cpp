@@ -1,5 +1,6 @@
 #include "app/AppMenuBar.h"
 
+#include "app/AppUpdater.h"
 #include "app/ScenarioCommands.h"
 #include "app/Windows.h"
 #include "app/editor/DocumentFlows.h"
@@ -128,6 +129,9 @@ void AppMenuBar::addHelpItems(QMenu *menu)
     addWindowItem(menu, "Licence et crédits", AppWindow::License);
     menu->addSeparator();
     addWindowItem(menu, "À propos de Trevalune", AppWindow::About);
+    QAction *update =
+        menu->addAction("Rechercher les mises à jour…", this, [this] { m_app.updater.checkForUpdates(window()); });
+    m_app.updater.canCheckForUpdates().observe(update, std::bind_front(&QAction::setEnabled, update));
 }
 
 QAction *AppMenuBar::addWindowItem(QMenu *menu, const QString &title, AppWindow window)

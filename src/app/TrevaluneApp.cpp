@@ -40,6 +40,7 @@ TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences)
     , m_context{.options = m_options,
                 .preferences = preferences,
                 .documents = m_documents,
+                .updater = m_updater,
                 .openWindow = std::bind_front(&TrevaluneApp::openWindow, this),
                 .dismissWelcome = std::bind_front(&TrevaluneApp::dismissWelcome, this),
                 .openFiles = std::bind_front(&TrevaluneApp::openFiles, this),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/AppUpdater.h"
 
 #include <QMap>
 #include <QPointer>
@@ -51,6 +52,7 @@ private:
 
     const LaunchOptions m_options;
     DocumentController m_documents;
+    AppUpdater m_updater;
     const AppContext m_context;
     QList<QWidget *> m_windows; ///< All of them, in the order in which they were made.
     QMap<AppWindow, QPointer<QWidget>> m_singleWindows;
