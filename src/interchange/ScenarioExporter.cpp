@@ -31,7 +31,7 @@ QByteArray html(const Scenario &scenario, Audience audience)
 {
     const bool hasMath = RichText::containsMath(ScenarioExporter::markdown(scenario, audience));
     const auto math = hasMath ? ExportHTML::Math::Typeset : ExportHTML::Math::None;
-    return ExportHTML::document(scenario, audience, math, QDateTime::currentDateTime()).toUtf8();
+    return ExportHTML::document(scenario, audience, math, QDateTime::currentDateTime());
 }
 
 }

@@ -11,13 +11,8 @@ using RichText::inlineHtml;
 
 namespace {
 
-constexpr auto page =
-    R"(<!doctype html><html lang="fr"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><meta name="generator" content="Trevalune">
-<title>%1</title>
-%2
-<style>%3</style>
-%4</script>
-</head>%5</html>)";
+constexpr auto pageStart =
+    R"(<!doctype html><html lang="fr"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><meta name="generator" content="Trevalune">)";
 
 QString blockHtml(const RichText::Paragraph &paragraph)
 {
@@ -55,20 +50,19 @@ QString blockHtml(const RichText::Math &math)
 
 }
 
-QString ExportHTML::document(const Scenario &scenario, Audience audience, Math math, const QDateTime &date)
+QByteArray ExportHTML::document(const Scenario &scenario, Audience audience, Math math, const QDateTime &date)
 {
     const ExportContent content(scenario, audience);
     const bool typesets = math == Math::Typeset;
-    // An import sees line feeds only, and must find the same checksum.
-    const QString visible =
-        Unicode::withLineFeeds("<body><main>\n" + body(content, date) + "\n</main>"
-                               + (typesets ? "<script>renderMath(document.body)</script>" : "") + "</body>");
+    QByteArray visible = "<body><main>\n" + body(content, date);
+    visible.append("\n</main>").append(typesets ? "<script>renderMath(document.body)</script>" : "").append("</body>");
+
     // Escaped, so that no "</script>" in a text ends the element.
-    const QByteArray payload =
-        ExportPayload::encode(scenario, StoredZip::crc32(visible.toUtf8())).replace("<", "\\u003c");
-    return QString(page).arg(Unicode::withLineFeeds(content.title.toHtmlEscaped()),
-                             typesets ? KaTeX::head() : QString(), QString(Bundle::module().contents("export.css")),
-                             QString(ExportPayload::htmlMarker + payload), visible);
+    const QByteArray payload = ExportPayload::encode(scenario, StoredZip::crc32(visible)).replace("<", "\\u003c");
+    const QString title = "\n<title>" + Unicode::withLineFeeds(content.title.toHtmlEscaped()) + "</title>\n";
+    const QByteArray head = pageStart + (typesets ? title + KaTeX::head() : title).toUtf8() + "\n<style>"
+                            + Bundle::module().contents("export.css") + "</style>\n" + ExportPayload::htmlMarker;
+    return QByteArrayList{head, payload, "</script>\n</head>", visible, "</html>"}.join();
 }
 
 QString ExportHTML::markdown(const QString &text)

@@ -8,11 +8,11 @@ namespace ExportHTML {
 /// The typesetter weighs far more than the rest of a page, so only a page with formulas carries it.
 enum class Math { None, Typeset };
 
-/// Throws a `UserError` when the embedded copy cannot be written.
-[[nodiscard]] QString document(const Scenario &scenario, Audience audience, Math math, const QDateTime &date);
+/// The page in UTF-8. Throws a `UserError` when the embedded copy cannot be written.
+[[nodiscard]] QByteArray document(const Scenario &scenario, Audience audience, Math math, const QDateTime &date);
 
-/// What goes inside the page's main element.
-[[nodiscard]] QString body(const ExportContent &content, const QDateTime &date);
+/// What goes inside the page's main element, in UTF-8.
+[[nodiscard]] QByteArray body(const ExportContent &content, const QDateTime &date);
 
 /// A field's text. Its headings rank below all those of the page.
 [[nodiscard]] QString markdown(const QString &text);

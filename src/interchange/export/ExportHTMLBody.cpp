@@ -1,3 +1,4 @@
+#include "core/Unicode.h"
 #include "interchange/export/ExportHTML.h"
 #include "interchange/export/TypePalette.h"
 #include "interchange/layout/DecimalText.h"
@@ -172,11 +173,15 @@ QStringList chapter(const Part &part, const ExportContent &content)
 
 }
 
-QString ExportHTML::body(const ExportContent &content, const QDateTime &date)
+QByteArray ExportHTML::body(const ExportContent &content, const QDateTime &date)
 {
-    QStringList pieces = cover(content) + introduction(content);
+    // An import turns every line end into a line feed, and must then find the same checksum.
+    const auto lines = [](const QStringList &pieces) {
+        return Unicode::withLineFeeds(pieces.join('\n')).toUtf8() + '\n';
+    };
+    QByteArray html = lines(cover(content) + introduction(content));
     for (const Part &part : content.parts)
-        pieces += chapter(part, content);
-    pieces += fill("<footer><span>%1</span></footer>", ExportContent::closingLine(date));
-    return pieces.join('\n');
+        html += lines(chapter(part, content));
+    html += fill("<footer><span>%1</span></footer>", ExportContent::closingLine(date)).toUtf8();
+    return html;
 }

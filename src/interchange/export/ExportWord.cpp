@@ -26,7 +26,7 @@ QByteArray part(const QString &root)
     return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" + root.toUtf8();
 }
 
-QString mainDocument(const QString &body)
+QString pageSetup()
 {
     constexpr int headerMargin = pageMargin / 2;
     const Xml::Attributes margins{{"w:top", pageMargin},  {"w:right", pageMargin},    {"w:bottom", pageMargin},
@@ -35,8 +35,16 @@ QString mainDocument(const QString &body)
     const QString page = Xml::empty("w:footerReference", {{"w:type", "default"}, {"r:id", footerId}})
                          + Xml::empty("w:pgSz", {{"w:w", pageWidth}, {"w:h", pageHeight}})
                          + Xml::empty("w:pgMar", margins);
-    return Xml::element("w:document", {{"xmlns:w", mainNamespace}, {"xmlns:r", relationshipsNamespace}},
-                        Xml::element("w:body", body + Xml::element("w:sectPr", page)));
+    return Xml::element("w:sectPr", page);
+}
+
+QByteArray mainDocument(const ExportContent &content, const QDateTime &date, Prose &prose)
+{
+    QByteArray xml = part(Xml::opening("w:document", {{"xmlns:w", mainNamespace}, {"xmlns:r", relationshipsNamespace}})
+                          + Xml::opening("w:body"));
+    build(xml, content, date, prose);
+    xml += (pageSetup() + Xml::closing("w:body") + Xml::closing("w:document")).toUtf8();
+    return xml;
 }
 
 QString settings()
@@ -105,7 +113,7 @@ QByteArray ExportWord::document(const Scenario &scenario, Audience audience, con
 {
     const ExportContent content(scenario, audience);
     Prose prose;
-    const QByteArray visible = part(mainDocument(build(content, date, prose)));
+    const QByteArray visible = mainDocument(content, date, prose);
     const QList<Companion> companions{
         {"rIdStyles", "styles", wordStyles, styles()},
         {"rIdNumbering", "numbering", "word/numbering.xml", prose.numbering()},

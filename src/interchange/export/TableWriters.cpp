@@ -23,12 +23,13 @@ QString sheetRow(const QStringList &cells, const QString &number)
     return Xml::element("row", {{"r", number}}, xml);
 }
 
-QString worksheet(const TableRows &rows)
+QByteArray worksheet(const TableRows &rows)
 {
-    QString xml;
+    QByteArray xml = part(Xml::opening("worksheet", {{"xmlns", spreadsheetNamespace}}) + Xml::opening("sheetData"));
     for (qsizetype index = 0; index < rows.size(); ++index)
-        xml += sheetRow(rows[index], QString::number(index + 1));
-    return Xml::element("worksheet", {{"xmlns", spreadsheetNamespace}}, Xml::element("sheetData", xml));
+        xml += sheetRow(rows[index], QString::number(index + 1)).toUtf8();
+    xml += (Xml::closing("sheetData") + Xml::closing("worksheet")).toUtf8();
+    return xml;
 }
 
 QString workbookWith(const QString &sheetId)
@@ -61,7 +62,7 @@ QByteArray ScenarioExporter::excel(const Scenario &scenario, Audience audience)
         {rootRelationshipsPart, part(relationships({{id, relationshipType("officeDocument"), workbook}}))},
         {workbook, part(workbookWith(id))},
         {workbookRelationships, part(relationships({{id, relationshipType("worksheet"), sheet}}))},
-        {"xl/" + sheet, part(worksheet(rows(scenario, audience)))},
+        {"xl/" + sheet, worksheet(rows(scenario, audience))},
     });
 }
 

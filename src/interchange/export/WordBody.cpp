@@ -60,29 +60,31 @@ QString instructionsBox(const QString &label, const QString &paragraphs, const T
 class BodyWriter
 {
 public:
-    BodyWriter(const ExportContent &content, Prose &prose)
-        : m_content(content)
+    BodyWriter(QByteArray &xml, const ExportContent &content, Prose &prose)
+        : m_xml(xml)
+        , m_content(content)
         , m_prose(prose)
     {
     }
 
-    QString write()
+    void write(const QDateTime &date)
     {
+        add(cover(m_content));
         for (const auto &[title, markdown] : m_content.sections)
             addText(title, WordStyles::heading1, markdown);
         if (!m_content.outcomes.isEmpty())
-            m_xml += paragraph(run(Labels::outcomes.label), WordStyles::heading1) + m_prose.bullets(m_content.outcomes);
+            add(paragraph(run(Labels::outcomes.label), WordStyles::heading1) + m_prose.bullets(m_content.outcomes));
         for (const ExportContent::Part &part : m_content.parts)
             addPart(part);
-        return m_xml;
+        add(paragraph(run(ExportContent::closingLine(date)), WordStyles::meta));
     }
 
 private:
     void addPart(const ExportContent::Part &part)
     {
-        m_xml += paragraph(run(QString::number(part.number) + ". ", {.color = Grey::faint}) + run(part.title),
-                           WordStyles::heading1);
-        m_xml += paragraph(run(ExportContent::partSummary(part)), WordStyles::meta);
+        add(paragraph(run(QString::number(part.number) + ". ", {.color = Grey::faint}) + run(part.title),
+                      WordStyles::heading1));
+        add(paragraph(run(ExportContent::partSummary(part)), WordStyles::meta));
         addText(Labels::objectives.label, WordStyles::heading3, part.objectives);
         addText(Labels::intentions.label, WordStyles::heading3, part.intentions);
         for (const Step &step : part.steps)
@@ -93,31 +95,32 @@ private:
     void addStep(const Step &step)
     {
         const TypePalette colors = TypePalette::of(step.type);
-        m_xml += stepHeading(step, colors) + fiche(step, colors.wash);
+        add(stepHeading(step, colors) + fiche(step, colors.wash));
         addText(Labels::description.label, WordStyles::fieldLabel, step.description);
         if (!step.instructions.isEmpty())
-            m_xml += spacer(6, keepNext())
-                     + instructionsBox(m_content.instructionsLabel(), m_prose.markdown(step.instructions), colors);
+            add(spacer(6, keepNext())
+                + instructionsBox(m_content.instructionsLabel(), m_prose.markdown(step.instructions), colors));
         addText(Labels::notes.label, WordStyles::fieldLabel, step.notes, {.color = Grey::secondary});
-        m_xml += spacer(8);
+        add(spacer(8));
     }
 
     /// An empty text gets no heading either.
     void addText(const QString &heading, WordStyle headingStyle, const QString &markdown, const RunStyle &style = {})
     {
         if (!markdown.isEmpty())
-            m_xml += paragraph(run(heading), headingStyle) + m_prose.markdown(markdown, style);
+            add(paragraph(run(heading), headingStyle) + m_prose.markdown(markdown, style));
     }
 
+    void add(const QString &xml) { m_xml += xml.toUtf8(); }
+
+    QByteArray &m_xml;
     const ExportContent &m_content;
     Prose &m_prose;
-    QString m_xml;
 };
 
 }
 
-QString ExportWord::build(const ExportContent &content, const QDateTime &date, Prose &prose)
+void ExportWord::build(QByteArray &xml, const ExportContent &content, const QDateTime &date, Prose &prose)
 {
-    return cover(content) + BodyWriter(content, prose).write()
-           + paragraph(run(ExportContent::closingLine(date)), WordStyles::meta);
+    BodyWriter(xml, content, prose).write(date);
 }

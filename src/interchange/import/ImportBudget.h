@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JSONValue.h"
 #include "model/ScenarioError.h"
 
 /// Counts the moments, activities, outcomes and competencies that a reader makes. A few bytes of a file are enough to
@@ -15,6 +16,12 @@ public:
         m_items += items;
         if (m_items > maximumItems)
             throw ScenarioError::invalid("Le document contient trop d’éléments pour être importé.");
+    }
+
+    [[nodiscard]] JSONArray counted(JSONArray items)
+    {
+        spend(items.size());
+        return items;
     }
 
 private:

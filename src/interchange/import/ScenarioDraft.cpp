@@ -109,9 +109,7 @@ bool ScenarioDraft::activityFact(const QString &label, const QString &value)
     } else if (ImportLabels::same(label, Labels::aias)) {
         ImportValues::aias(value, *m_activity);
     } else {
-        const JSONArray tools = ImportValues::tools(value);
-        m_budget.spend(tools.size());
-        m_activity->fields.set("tools", tools);
+        m_activity->fields.set("tools", m_budget.counted(ImportValues::tools(value)));
     }
     return true;
 }
@@ -144,8 +142,9 @@ void ScenarioDraft::flush()
     m_hasText = false;
     switch (target.owner) {
     case Target::Owner::Meta:
-        m_scenario.setMetaValue(target.key,
-                                target.key == Labels::outcomes.key ? JSONValue(ImportValues::outcomes(text)) : text);
+        m_scenario.setMetaValue(target.key, target.key == Labels::outcomes.key
+                                                ? JSONValue(m_budget.counted(ImportValues::outcomes(text)))
+                                                : text);
         break;
     case Target::Owner::Moment:
         m_moment->fields.set(target.key, text);

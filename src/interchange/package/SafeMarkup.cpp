@@ -4,6 +4,7 @@
 #include "interchange/ScenarioImporter.h"
 #include "model/ScenarioError.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include <libxml/HTMLparser.h>
@@ -133,7 +134,11 @@ XmlNode SafeMarkup::xml(const QByteArray &bytes)
         throw ScenarioError::invalid(xmlDeclarationsRefused);
     if (holdsEndlessTag(bytes))
         throw ScenarioError::invalid(xmlInvalid);
-    QXmlStreamReader reader(bytes);
+    // From a device, the parser decodes a little at a time instead of the whole file at once.
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     reader.setNamespaceProcessing(false);
     const XmlNode::Tree tree(new XmlTree);
     while (reader.readNext() != QXmlStreamReader::EndDocument)

@@ -14,6 +14,7 @@ namespace {
 constexpr int version = 20;
 constexpr int utf8Names = 0x0800;
 constexpr int firstOfJanuary1980 = 0x0021;
+constexpr qsizetype roomForHeaders = 256;
 
 template <typename Field>
 QByteArray fields(std::initializer_list<qint64> values)
@@ -40,7 +41,11 @@ QByteArray description(const QByteArray &name, const QByteArray &content)
 
 QByteArray StoredZip::archive(const QList<Entry> &entries)
 {
+    qsizetype expectedSize = 0;
+    for (const Entry &entry : entries)
+        expectedSize += entry.content.size() + roomForHeaders;
     QByteArray files;
+    files.reserve(expectedSize);
     QByteArray directory;
     for (const auto &[path, content] : entries) {
         const QByteArray name = path.toUtf8();

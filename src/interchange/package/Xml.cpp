@@ -49,9 +49,7 @@ QString Xml::escaped(QStringView text)
 
 QString Xml::element(const char *name, const Attributes &attributes, const QString &content)
 {
-    QString xml = start(name, attributes);
-    xml.append('>').append(content).append(QLatin1String("</")).append(QLatin1String(name)).append('>');
-    return xml;
+    return opening(name, attributes).append(content).append(closing(name));
 }
 
 QString Xml::element(const char *name, const QString &content)
@@ -62,4 +60,14 @@ QString Xml::element(const char *name, const QString &content)
 QString Xml::empty(const char *name, const Attributes &attributes)
 {
     return start(name, attributes) + QLatin1String("/>");
+}
+
+QString Xml::opening(const char *name, const Attributes &attributes)
+{
+    return start(name, attributes).append('>');
+}
+
+QString Xml::closing(const char *name)
+{
+    return QLatin1String("</") + QString::fromLatin1(name) + '>';
 }

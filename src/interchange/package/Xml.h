@@ -25,4 +25,8 @@ using Attributes = QList<Attribute>;
 [[nodiscard]] QString element(const char *name, const QString &content);
 [[nodiscard]] QString empty(const char *name, const Attributes &attributes = {});
 
+/// The two tags of an element too large to be copied: its content is written between them, straight into the file.
+[[nodiscard]] QString opening(const char *name, const Attributes &attributes = {});
+[[nodiscard]] QString closing(const char *name);
+
 }
