@@ -48,8 +48,13 @@ double Measure::milliseconds(const QString &name, const std::function<void()> &w
     FastestRound fastest;
     benchmark::RunSpecifiedBenchmarks(&fastest, "work");
     benchmark::ClearRegisteredBenchmarks();
-    printRow("  " + name, QString("%1 ms").arg(fastest.milliseconds, 10, 'f', 3));
+    printTime(name, fastest.milliseconds);
     return fastest.milliseconds;
+}
+
+void Measure::printTime(const QString &name, double milliseconds)
+{
+    printRow("  " + name, QString("%1 ms").arg(milliseconds, 10, 'f', 3));
 }
 
 double Measure::peakMegabytes(const std::function<void()> &work)

@@ -11,6 +11,9 @@ namespace Measure {
 /// Prints and returns the milliseconds that one call takes, at best over a few rounds.
 double milliseconds(const QString &name, const std::function<void()> &work);
 
+/// Prints a time that was measured some other way.
+void printTime(const QString &name, double milliseconds);
+
 /// The most memory that `work` ever takes, in megabytes, measured in a process of its own.
 [[nodiscard]] double peakMegabytes(const std::function<void()> &work);
 

@@ -1,31 +1,20 @@
 #include "core/Files.h"
 
+#include "support/DiskFaults.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
 
 #include <QFile>
-#include <QScopeGuard>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace {
 
 /// Like `errorOf`, while no file may grow beyond a few bytes. Unlike permissions, this stops root too.
 QString errorOnFullDisk(const auto &action)
 {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{8, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const auto restore = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    });
+    const FullDisk fault;
     return errorOf(action);
 }
 

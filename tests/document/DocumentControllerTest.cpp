@@ -1,11 +1,11 @@
 #include "document/DocumentController.h"
 
 #include "document/DocumentRescue.h"
-#include "document/DocumentTesting.h"
 #include "document/RecentFiles.h"
 #include "document/ScenarioFolder.h"
 #include "document/SiteDeletionCleanup.h"
 #include "support/DiskFaults.h"
+#include "support/DocumentTesting.h"
 
 #include <QDir>
 

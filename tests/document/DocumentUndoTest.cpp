@@ -1,5 +1,5 @@
-#include "document/DocumentTesting.h"
 #include "document/OpenDocument.h"
+#include "support/DocumentTesting.h"
 
 namespace {
 

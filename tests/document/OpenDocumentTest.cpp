@@ -1,7 +1,7 @@
 #include "document/OpenDocument.h"
 
-#include "document/DocumentTesting.h"
 #include "support/DiskFaults.h"
+#include "support/DocumentTesting.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "document/DocumentTesting.h"
+#include "support/DocumentTesting.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "document/ScenarioFolder.h"
 
-#include "document/DocumentTesting.h"
+#include "support/DocumentTesting.h"
 
 TEST(ScenarioFolder, FileNamesAreSafeAndShort)
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr rlim_t roomLeft = 64;
+constexpr rlim_t roomLeft = 8;
 
 void limitFileSize(rlim_t bytes)
 {

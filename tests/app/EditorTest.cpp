@@ -1,0 +1,195 @@
+#include "app/AppTest.h"
+#include "app/editor/MomentList.h"
+#include "ui/Sheet.h"
+
+#include <QClipboard>
+
+namespace {
+
+struct EditorTest : AppTest
+{
+    void clickMoment(int row, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        auto *list = Drive::find<MomentList>(editor());
+        Drive::click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center(), button);
+    }
+
+    [[nodiscard]] QStringList sidebarMoments() const
+    {
+        const QAbstractItemModel *model = Drive::find<MomentList>(editor())->model();
+        QStringList titles;
+        for (int row = 0; row < model->rowCount(); ++row)
+            titles.append(model->index(row, 0).data().toString());
+        return titles;
+    }
+
+    [[nodiscard]] bool awaitLayout(const QString &layout) const
+    {
+        return Drive::waitUntil([&] { return shown().meta()["boardLayout"] == JSONValue(layout); });
+    }
+
+    void importFile(const QByteArray &bytes) const
+    {
+        chooseCommand(editor(), "Scénario", "Importer un scénario…");
+        Drive::chooseFile(elsewhere.write("import.json", bytes));
+    }
+};
+
+}
+
+TEST_F(EditorTest, NoFieldIsBeingEditedWhenAWindowOpens)
+{
+    EditorView *window = launchOn(titled("Plan"));
+    Drive::type("x");
+    EXPECT_EQ(QApplication::focusWidget(), window);
+    EXPECT_EQ(shown(), titled("Plan"));
+}
+
+TEST_F(EditorTest, MomentsAreAddedRevealedAndDeletedFromTheSidebar)
+{
+    EditorView *window = launchOn(Scenario::blank(), {"--pane=analysis"});
+    EXPECT_TRUE(Drive::labels(window).contains("Aucun moment"));
+    QStringList revealed;
+    window->state().focusMoment().observe(window, [&](const std::optional<QString> &id) {
+        if (id)
+            revealed.append(*id);
+    });
+
+    Drive::click(window, "Ajouter un moment");
+    EXPECT_EQ(window->state().pane().get(), StudioPane::Board);
+    ASSERT_TRUE(Drive::waitUntil([&] { return revealed.size() == 1; }));
+    Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    clickMoment(0);
+    const QList<Moment> moments = shown().moments();
+    EXPECT_EQ(revealed, (QStringList{moments[0].id(), moments[1].id(), moments[0].id()}));
+    EXPECT_TRUE(Drive::waitUntil([&] { return !window->state().focusMoment().get(); }));
+    EXPECT_FALSE(Drive::labels(window).contains("Aucun moment"));
+
+    clickMoment(0, Qt::RightButton);
+    Drive::chooseMenuItem("Supprimer le moment…");
+    answer("Annuler");
+    EXPECT_EQ(sidebarMoments(), (QStringList{"Moment 1", "Moment 2"}));
+    clickMoment(0, Qt::RightButton);
+    Drive::chooseMenuItem("Supprimer le moment…");
+    answer("Supprimer");
+    EXPECT_EQ(sidebarMoments(), QStringList{"Moment 2"});
+    Drive::press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(shown().moments(), moments);
+}
+
+TEST_F(EditorTest, FiguresFollowTheScenario)
+{
+    EditorView *window = launchOn(SampleScenarios::generated(2));
+    window->document().scenario().set(SampleScenarios::withActivityValue(shown(), "a0", "duration", 57.5));
+    for (const char *text : {"67,5 min · 2 activités", "67,5 min", "1 moments", "2 activités"})
+        EXPECT_TRUE(Drive::labels(window).contains(text)) << text;
+}
+
+TEST_F(EditorTest, LayoutAndIntentionsAreUndoableEditsOfTheScenario)
+{
+    EditorView *window = launchOn(titled("Plan"));
+    Drive::click(window, "Colonnes");
+    EXPECT_FALSE(window->document().history().canUndo());
+    Drive::click(window, "Liste");
+    EXPECT_TRUE(awaitLayout("list"));
+
+    Drive::click(window, "Analyse");
+    Drive::press(Qt::CTRL | Qt::Key_QuoteDbl);
+    EXPECT_TRUE(awaitLayout("grid"));
+    Drive::click(window, "Intentions");
+    EXPECT_EQ(shown().fields["intentionsCollapsed"], JSONValue(true));
+
+    Drive::press(Qt::CTRL | Qt::Key_Z);
+    chooseCommand(window, "Édition", "Annuler");
+    EXPECT_TRUE(Drive::find<QAbstractButton>(window, "Intentions")->isChecked());
+    EXPECT_TRUE(Drive::find<QAbstractButton>(window, "Liste")->isChecked());
+    Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_TRUE(Drive::find<QAbstractButton>(window, "Grille")->isChecked());
+}
+
+TEST_F(EditorTest, TheAssistantIsNeverShownTwice)
+{
+    EditorState &state = launchOn(titled("Plan"))->state();
+    Drive::press(Qt::CTRL | Qt::ALT | Qt::Key_I);
+    EXPECT_TRUE(state.showAssistant().get());
+
+    Drive::click(editor(), "Chronologie");
+    Drive::press(Qt::Key_Down);
+    EXPECT_EQ(state.pane().get(), StudioPane::Assistant);
+    EXPECT_FALSE(state.showAssistant().get());
+    Drive::press(Qt::CTRL | Qt::ALT | Qt::Key_I);
+    EXPECT_EQ(state.pane().get(), StudioPane::Board);
+}
+
+TEST_F(EditorTest, ASearchTakesThePlaceOfTheSections)
+{
+    auto *list = Drive::find<MomentList>(launchOn(titled("Plan")));
+    Drive::press(Qt::CTRL | Qt::ALT | Qt::Key_F);
+    Drive::type("v");
+    EXPECT_FALSE(list->isVisible());
+    Drive::press(Qt::Key_Backspace);
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(EditorTest, AnImportReplacesAfterConfirmationAndBringsNoHiddenKey)
+{
+    launchOn(Scenario::blank());
+    importFile(ScenarioDocument::data(titled("Plan"), someIdentity, true));
+    EXPECT_EQ(shown(), titled("Plan"));
+    editor()->document().autosave();
+    EXPECT_EQ(savedAt(plan), titled("Plan"));
+
+    importFile("[]");
+    EXPECT_TRUE(answer("Fermer").startsWith("Trevalune\n"));
+    importFile(fileOf(titled("Autre")));
+    answer("Annuler");
+    EXPECT_EQ(shown(), titled("Plan"));
+    importFile(fileOf(titled("Autre")));
+    EXPECT_TRUE(answer("Remplacer").startsWith("Remplacer le scénario ouvert ?"));
+    EXPECT_EQ(shown(), titled("Autre"));
+    chooseCommand(editor(), "Édition", "Annuler");
+    EXPECT_EQ(shown(), titled("Plan"));
+}
+
+TEST_F(EditorTest, AReadOnlyWindowChangesOnlyItsViewState)
+{
+    EditorView *window = launchOn(titled("Avant"));
+    retitle("Plan");
+    Drive::click(window, "Assistant IA");
+    window->document().setReadOnly(true);
+    EXPECT_EQ(window->state().pane().get(), StudioPane::Board);
+    EXPECT_TRUE(Drive::labels(window).contains("Consultation seule."));
+
+    for (const QKeyCombination keys :
+         {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_N, Qt::CTRL | Qt::ALT | Qt::Key_I})
+        Drive::press(keys);
+    for (const char *name : {"Modèles", "Importer", "Assistant IA", "Ajouter un moment"})
+        EXPECT_FALSE(Drive::find(window, name)->isEnabled()) << name;
+    importFile(fileOf(titled("Autre")));
+    EXPECT_TRUE(answer("Fermer").contains("il ne peut pas être remplacé"));
+    EXPECT_FALSE(window->state().showAssistant().get());
+    EXPECT_EQ(shown(), titled("Plan"));
+
+    Drive::click(editor(), "Grille");
+    EXPECT_TRUE(awaitLayout("grid"));
+}
+
+TEST_F(EditorTest, MenusActOnTheirOwnWindow)
+{
+    EditorView *first = launchOn(titled("Plan"));
+    retitle("Copié");
+    chooseCommand(first, "Édition", "Tout sélectionner");
+    chooseCommand(first, "Édition", "Couper");
+    EXPECT_EQ(shown().name(), "");
+
+    app->present({elsewhere.write("Autre.json", fileOf(titled("Autre")))});
+    retitle("");
+    chooseCommand(editor(), "Édition", "Coller");
+    Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    EXPECT_EQ(shown().name(), "Copié");
+    EXPECT_EQ(shown().moments().size(), 3);
+    EXPECT_EQ(first->document().scenario().get(), titled(""));
+
+    Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+    EXPECT_TRUE(Drive::window<Sheet>()->windowTitle().contains("odèle"));
+}
