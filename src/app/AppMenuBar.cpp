@@ -64,7 +64,8 @@ void AppMenuBar::addFileItems(QMenu *menu)
     menu->addSeparator();
     // On an AZERTY keyboard, 0 shares its key with "à".
     addWindowItem(menu, "Accueil", AppWindow::Welcome)
-        ->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_0, Qt::CTRL | Qt::Key_Agrave});
+        ->setShortcuts(
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_0, Qt::CTRL | Qt::SHIFT | Qt::Key_Agrave, Qt::CTRL | Qt::Key_Agrave});
     addWindowItem(menu, "Mon compte et mes scénarios…", AppWindow::SiteAccount);
     menu->addSeparator();
     menu->addAction("Enregistrer", Qt::CTRL | Qt::Key_S, this, [this] { m_document->save(); })->setEnabled(m_document);

@@ -1,5 +1,6 @@
 #include "app/editor/BoardHeader.h"
 
+#include "app/editor/ScenarioFigures.h"
 #include "core/FrenchNumber.h"
 #include "model/ScenarioBindings.h"
 #include "ui/Label.h"
@@ -59,7 +60,7 @@ void BoardHeader::addFigures(const Binding<Scenario> &scenario)
     strip->setMaximumWidth(360);
     m_column->addWidget(strip);
 
-    scenario.observe(this, [=](const Scenario &shown) {
+    ScenarioFigures::observe(scenario, this, [=](const Scenario &shown) {
         const QList<Activity> all = shown.activities();
         duration->setText(FrenchNumber::minutes(shown.duration()));
         moments->setText(QString::number(shown.moments().size()) + " moments");

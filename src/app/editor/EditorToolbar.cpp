@@ -1,5 +1,6 @@
 #include "app/editor/EditorToolbar.h"
 
+#include "app/editor/ScenarioFigures.h"
 #include "core/FrenchNumber.h"
 #include "model/ScenarioBindings.h"
 #include "ui/Divider.h"
@@ -94,7 +95,7 @@ void EditorToolbar::addTitles()
     };
     showName();
     connect(&document, &OpenDocument::pathChanged, title, showName);
-    m_editor.state.scenario().observe(subtitle, [subtitle](const Scenario &scenario) {
+    ScenarioFigures::observe(m_editor.state.scenario(), subtitle, [subtitle](const Scenario &scenario) {
         subtitle->setText(FrenchNumber::format(scenario.duration()) + " min · "
                           + QString::number(scenario.activityCount()) + " activités");
     });
