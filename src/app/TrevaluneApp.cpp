@@ -11,7 +11,12 @@
 
 #include <QFileInfo>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+/// The launch window stays until the editor that follows it has had time to appear.
+constexpr auto welcomeDismissalDelay = 350ms;
 
 struct Scene
 {
@@ -163,8 +168,13 @@ void TrevaluneApp::openWindow(AppWindow id)
 
 void TrevaluneApp::dismissWelcome()
 {
-    if (QWidget *welcome = m_singleWindows.value(AppWindow::Welcome); welcome && !Windows::sheetOf(welcome))
-        welcome->close();
+    QWidget *welcome = m_singleWindows.value(AppWindow::Welcome);
+    if (!welcome)
+        return;
+    QTimer::singleShot(welcomeDismissalDelay, welcome, [welcome] {
+        if (!Windows::sheetOf(welcome))
+            welcome->close();
+    });
 }
 
 QWidget *TrevaluneApp::makeWindow(AppWindow id)

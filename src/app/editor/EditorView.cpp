@@ -13,17 +13,12 @@
 
 #include <QScreen>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 constexpr QSize smallestSize(940, 600);
 constexpr QSize defaultSize(1320, 840);
 constexpr StudioSplitter::Widths sidebarWidths{.minimum = 210, .ideal = 250, .maximum = 340};
 constexpr StudioSplitter::Widths inspectorWidths{.minimum = 320, .ideal = 370, .maximum = 520};
-
-/// The launch window stays until this one has had time to appear.
-constexpr auto welcomeDismissalDelay = 350ms;
 
 /// The detail column, and beside it the assistant, which is made when it is first asked for.
 QWidget *makeDetailAndInspector(const EditorParts &editor)
@@ -119,7 +114,7 @@ void EditorView::showStudio()
 {
     setCentralWidget(makeStudio(m_parts));
     InitialFocusReset::apply(this);
-    QTimer::singleShot(welcomeDismissalDelay, this, m_parts.app.dismissWelcome);
+    m_parts.app.dismissWelcome();
 }
 
 void EditorView::showTitle()
