@@ -2,8 +2,6 @@
 #include "app/editor/MomentList.h"
 #include "ui/Sheet.h"
 
-#include <QClipboard>
-
 namespace {
 
 struct EditorTest : AppTest
@@ -149,6 +147,15 @@ TEST_F(EditorTest, AnImportReplacesAfterConfirmationAndBringsNoHiddenKey)
     EXPECT_EQ(shown(), titled("Autre"));
     chooseCommand(editor(), "Édition", "Annuler");
     EXPECT_EQ(shown(), titled("Plan"));
+}
+
+TEST_F(EditorTest, AnExportWritesTheChosenFileWithoutTheHiddenKeys)
+{
+    launch({folder.write("Plan.json", fileOf(titled("Plan"), someIdentity))});
+    Drive::click(editor(), "Exporter");
+    Drive::click(Drive::window<Sheet>(), "Exporter…");
+    Drive::chooseFile(elsewhere.path("export.json"));
+    EXPECT_EQ(savedAt(elsewhere.path("export.json")), titled("Plan"));
 }
 
 TEST_F(EditorTest, AReadOnlyWindowChangesOnlyItsViewState)

@@ -1,6 +1,5 @@
 #include "app/AppTest.h"
 #include "app/LaunchView.h"
-#include "document/ScenarioFolder.h"
 #include "support/DiskFaults.h"
 #include "ui/Sheet.h"
 #include "ui/StudioStyle.h"

@@ -1,10 +1,7 @@
 #include "app/AppTest.h"
 #include "app/editor/SaveProblemBanner.h"
-#include "model/ScenarioBindings.h"
 #include "support/DiskFaults.h"
 #include "ui/NumberField.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -22,16 +19,6 @@ struct SavingTest : AppTest
         folder.write("Plan.json", fileOf(titled(outside)));
     }
 
-    /// A field that writes only when it loses the focus, as the durations do.
-    void typeWithoutCommitting(const QString &minutes) const
-    {
-        const auto activity = ScenarioBindings::activity(editor()->document().scenario(), "a0");
-        auto *field =
-            new NumberField("Durée", activity.part(&Activity::duration, &Activity::setDuration), 1, 100, editor());
-        field->show();
-        Drive::replaceText(field, minutes);
-    }
-
     [[nodiscard]] double savedDuration() const { return savedAt(plan).activities().first().duration(); }
 };
 
@@ -46,8 +33,8 @@ TEST_F(SavingTest, WhatIsStillBeingTypedIsSavedAtSaveCloseQuitAndTermination)
         [this] { app->terminate(); },
     };
     for (const auto &end : endings) {
-        launchOn(titled("Plan"));
-        typeWithoutCommitting("42");
+        Drive::replaceText(Drive::find<NumberField>(launchOn(titled("Plan"))), "42");
+        ASSERT_EQ(shown(), titled("Plan"));
         end();
         EXPECT_EQ(savedDuration(), 42);
     }
