@@ -2,6 +2,9 @@
 
 #include "platform/Wakeup.h"
 
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QDBusPendingReply>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -15,7 +18,6 @@ SecretStoreError failure(QKeychain::Error error)
             "puis réessayez."};
 }
 
-/// QtKeychain runs its jobs one at a time, in the order in which they were started.
 QCoro::Task<> run(QKeychain::Job &job, QString account)
 {
     Wakeup finished;
@@ -29,19 +31,97 @@ QCoro::Task<> run(QKeychain::Job &job, QString account)
         throw failure(job.error());
 }
 
+QDBusMessage searchCall(const QString &service, const QString &account)
+{
+    using Attributes = QMap<QString, QString>;
+    qDBusRegisterMetaType<Attributes>();
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                                       "org.freedesktop.Secret.Service", "SearchItems");
+    call.setAutoStartService(false);
+    // The attributes under which QtKeychain files a secret.
+    call << QVariant::fromValue(Attributes{{"server", service}, {"user", account}});
+    return call;
+}
+
+QCoro::Task<bool> isLockedAway(QString service, QString account)
+{
+    Wakeup finished;
+    const QDBusPendingCallWatcher search(QDBusConnection::sessionBus().asyncCall(searchCall(service, account)));
+    QObject::connect(&search, &QDBusPendingCallWatcher::finished, [&finished] { finished.wake(); });
+    if (!search.isFinished())
+        co_await finished.next();
+    const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> unlockedAndLocked = search;
+    co_return unlockedAndLocked.isValid() && !unlockedAndLocked.argumentAt<1>().isEmpty();
+}
+
+/// When the teacher declines to unlock the keyring, QtKeychain says that the secret does not exist.
+/// Taken at its word, that would have the secret replaced.
+QCoro::Task<std::optional<QString>> lookUp(QString service, QString account)
+{
+    QKeychain::ReadPasswordJob job(service);
+    co_await run(job, account);
+    if (job.error() == QKeychain::NoError)
+        co_return job.textData();
+    const bool isLocked = co_await isLockedAway(service, account);
+    if (isLocked)
+        throw failure(QKeychain::AccessDeniedByUser);
+    co_return std::nullopt;
+}
+
+}
+
+struct Keyring::Queue
+{
+    int issued = 0;
+    int served = 0;
+    Wakeup advanced;
+};
+
+/// An operation's place in the queue, given up when it ends.
+class Keyring::Turn
+{
+public:
+    explicit Turn(std::shared_ptr<Queue> queue)
+        : m_queue(std::move(queue))
+        , m_number(m_queue->issued++)
+    {
+    }
+
+    Q_DISABLE_COPY_MOVE(Turn)
+
+    ~Turn()
+    {
+        ++m_queue->served;
+        m_queue->advanced.wake();
+    }
+
+    [[nodiscard]] QCoro::Task<> wait() const
+    {
+        while (m_queue->served != m_number)
+            co_await m_queue->advanced.next();
+    }
+
+private:
+    std::shared_ptr<Queue> m_queue;
+    int m_number;
+};
+
+Keyring::Keyring()
+    : m_queue(std::make_shared<Queue>())
+{
 }
 
 QCoro::Task<std::optional<QString>> Keyring::read(QString service, QString account)
 {
-    QKeychain::ReadPasswordJob job(service);
-    co_await run(job, account);
-    if (job.error() == QKeychain::EntryNotFound)
-        co_return std::nullopt;
-    co_return job.textData();
+    const Turn turn(m_queue);
+    co_await turn.wait();
+    co_return co_await lookUp(service, account);
 }
 
 QCoro::Task<> Keyring::write(QString service, QString account, QString secret)
 {
+    const Turn turn(m_queue);
+    co_await turn.wait();
     QKeychain::WritePasswordJob job(service);
     job.setTextData(secret);
     co_await run(job, account);
@@ -49,6 +129,12 @@ QCoro::Task<> Keyring::write(QString service, QString account, QString secret)
 
 QCoro::Task<> Keyring::remove(QString service, QString account)
 {
+    const Turn turn(m_queue);
+    co_await turn.wait();
+    // Deleting passes over a locked secret and reports success; reading asks to unlock it, or fails.
+    const std::optional<QString> secret = co_await lookUp(service, account);
+    if (!secret)
+        co_return;
     QKeychain::DeletePasswordJob job(service);
     co_await run(job, account);
 }

@@ -1,0 +1,115 @@
+#include "ai/clients/CredentialStore.h"
+
+#include "ClientTesting.h"
+#include "core/Files.h"
+#include "platform/ChildProcess.h"
+#include "platform/Keyring.h"
+#include "support/ScratchFolder.h"
+
+#include <QDBusInterface>
+#include <QDirIterator>
+
+namespace {
+
+constexpr auto secretService = "org.freedesktop.secrets";
+
+/// A session bus of this process's own, on which nothing starts by itself: no keyring, and no prompt to unlock one.
+class PrivateDesktop
+{
+public:
+    PrivateDesktop()
+    {
+        const QString configuration =
+            m_folder.write("bus.conf", "<busconfig><type>session</type><listen>" + address().toUtf8() + R"(</listen>
+            <policy context="default"><allow own="*"/><allow send_destination="*"/><allow receive_sender="*"/></policy>
+            </busconfig>)");
+        m_bus = start("dbus-daemon", {"--nofork", "--print-address", "--config-file=" + configuration});
+        runUntil([this] { return m_bus->canReadLine(); });
+    }
+
+    void startKeyring()
+    {
+        m_keyring = start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+        m_keyring->write("password");
+        m_keyring->closeWriteChannel();
+        runUntil([] {
+            const QDBusInterface login(secretService, loginCollection, "org.freedesktop.Secret.Collection");
+            return login.property("Locked") == false;
+        });
+    }
+
+    static void lockKeyring()
+    {
+        QDBusInterface service(secretService, "/org/freedesktop/secrets", "org.freedesktop.Secret.Service");
+        service.call("Lock", QVariant::fromValue(QList{QDBusObjectPath(loginCollection)}));
+    }
+
+private:
+    static constexpr auto loginCollection = "/org/freedesktop/secrets/collection/login";
+
+    [[nodiscard]] QString address() const { return "unix:path=" + m_folder.path("bus"); }
+
+    static ChildProcess::Handle start(const QString &program, const QStringList &arguments)
+    {
+        auto process = ChildProcess::prepare({program, program, arguments, QProcessEnvironment::systemEnvironment()},
+                                             "Trevalune-test-");
+        process->start();
+        return process;
+    }
+
+    ScratchFolder m_folder;
+    ScopedVariable m_variables[6] = {{"DBUS_SESSION_BUS_ADDRESS", address()},
+                                     {"XDG_RUNTIME_DIR", m_folder.path()},
+                                     {"XDG_CURRENT_DESKTOP", "GNOME"},
+                                     {"GNOME_KEYRING_CONTROL", m_folder.path("control")},
+                                     {"DISPLAY", ""},
+                                     {"WAYLAND_DISPLAY", ""}};
+    ChildProcess::Handle m_bus;
+    ChildProcess::Handle m_keyring;
+};
+
+QStringList filesHolding(const QByteArray &text)
+{
+    QStringList paths;
+    for (QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        if (Files::read(files.next()).contains(text))
+            paths.append(files.filePath());
+    }
+    return paths;
+}
+
+}
+
+// One story, because a process joins one session bus for its whole life.
+TEST(CredentialStore, KeepsKeysInARealKeyringAndNowhereElse)
+{
+    PrivateDesktop desktop;
+    Keyring keyring;
+    const CredentialStore store(keyring);
+    const QString key = " sk-plain é 🔑 ";
+
+    const QString missing = " impossible (7). Aucun trousseau n’est disponible.";
+    EXPECT_TRUE(failureOf(store.read("a")).startsWith("Lecture du Trousseau" + missing));
+    EXPECT_TRUE(failureOf(store.save(key, "a")).startsWith("Enregistrement dans le Trousseau" + missing));
+    EXPECT_TRUE(failureOf(store.save("", "a")).startsWith("Suppression de la clé" + missing));
+
+    desktop.startKeyring();
+    EXPECT_EQ(resultOf(store.read("a")), "");
+    EXPECT_EQ(failureOf(store.save("", "a")), "");
+
+    // Started together, the operations still take effect in order.
+    const QCoro::Task<> writes[] = {store.save("first", "a"), store.save("", "a"),      store.save("second", "a"),
+                                    store.save(key, "a"),     store.save("other", "b"), store.save("", "b")};
+    EXPECT_EQ(resultOf(store.read("a")), key);
+    EXPECT_EQ(resultOf(keyring.read(CredentialStore::service, "b")), std::nullopt);
+    EXPECT_EQ(resultOf(keyring.read("another.service", "a")), std::nullopt);
+    EXPECT_TRUE(QFile::exists(QDir::home().filePath(".local/share/keyrings/login.keyring")));
+    EXPECT_EQ(filesHolding("sk-plain"), QStringList());
+
+    PrivateDesktop::lockKeyring();
+    const QString locked = "Le trousseau est verrouillé. Déverrouillez-le, puis réessayez.";
+    EXPECT_EQ(failureOf(store.read("a")).section("). ", 1), locked);
+    EXPECT_EQ(failureOf(store.save("new", "a")).section("). ", 1), locked);
+    EXPECT_EQ(failureOf(store.save("", "a")).section("). ", 1), locked);
+}
