@@ -2,6 +2,7 @@
 
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
+#include "ui/Theme.h"
 
 using namespace StudioStyle;
 
@@ -54,6 +55,9 @@ void StudioButton::paintFace(QPainter &painter)
     Surfaces::fill(painter, rect(), cornerRadius(), fillColor());
     if (m_look == Look::Bordered)
         Surfaces::stroke(painter, rect(), cornerRadius(), primary(palette(), isDark(palette()) ? 0.08 : 0.14));
+    // The focus ring alone would be lost on a fill of its own colour.
+    if (m_look == Look::Prominent && Theme::showsFocus(this))
+        Surfaces::stroke(painter, rect().adjusted(2, 2, -2, -2), cornerRadius() - 2, Qt::white, 1.5);
     ActionLabel{title(), m_icon}.paint(painter, rect().adjusted(4, 0, -4, 0), textColor());
 }
 
