@@ -14,7 +14,7 @@ public:
         co_await access(refusesReads);
         if (!secrets.value(service).contains(account))
             co_return std::nullopt;
-        co_return secrets[service][account];
+        co_return secrets.value(service).value(account);
     }
 
     QCoro::Task<> write(QString service, QString account, QString secret) override

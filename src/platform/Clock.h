@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+
+/// Tells the time; the real one is `QDateTime::currentDateTimeUtc`.
+using Clock = std::function<QDateTime()>;
