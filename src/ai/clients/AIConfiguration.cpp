@@ -26,6 +26,12 @@ AIProvider AIConfiguration::kind() const
     return AIProvider::fromRawValue(provider).value_or(AIProvider::Compatible);
 }
 
+QString AIConfiguration::accountTag() const
+{
+    static const QRegularExpression ends(R"(\A[/ ]+|[/ ]+\z)");
+    return provider + ':' + QString(endpoint).remove(ends);
+}
+
 QUrl AIConfiguration::baseURL() const
 {
     if (kind().isAccountConnection() && endpoint != kind().defaultEndpoint())

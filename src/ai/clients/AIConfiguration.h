@@ -9,6 +9,9 @@ struct AIConfiguration
     /// The provider that the text names; a compatible service when it names none.
     [[nodiscard]] AIProvider kind() const;
 
+    /// Names the provider and the endpoint: the account of their API key, and the owner of a list of models.
+    [[nodiscard]] QString accountTag() const;
+
     /// HTTPS anywhere, or HTTP on this computer.
     [[nodiscard]] QUrl baseURL() const;
 
