@@ -4,6 +4,7 @@
 #include "document/DocumentController.h"
 
 class AppUpdater;
+struct AIServices;
 
 /// The windows that exist at most once.
 enum class AppWindow { Welcome, Help, License, About, SiteAccount, Settings };
@@ -15,6 +16,7 @@ struct AppContext
     Preferences &preferences;
     DocumentController &documents;
     AppUpdater &updater;
+    std::function<AIServices &()> ai; ///< Made on first use.
 
     std::function<void(AppWindow)> openWindow; ///< Or brings it to the front.
     std::function<void()> dismissWelcome;

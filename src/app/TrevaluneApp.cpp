@@ -1,8 +1,10 @@
 #include "app/TrevaluneApp.h"
 
+#include "ai/accounts/AIServices.h"
 #include "app/AppMenuBar.h"
 #include "app/LaunchView.h"
 #include "app/Placeholder.h"
+#include "app/SettingsWindow.h"
 #include "app/Windows.h"
 #include "app/editor/EditorView.h"
 #include "core/UserError.h"
@@ -32,7 +34,6 @@ Scene sceneOf(AppWindow id)
         {AppWindow::License, {"Licence et crédits", "doc", {720, 680}}},
         {AppWindow::About, {"À propos de Trevalune", "info", {460, 340}}},
         {AppWindow::SiteAccount, {"Mon compte et mes scénarios", "account", {780, 640}}},
-        {AppWindow::Settings, {"Réglages", "settings", {640, 560}}},
     };
     return scenes.value(id);
 }
@@ -46,6 +47,7 @@ TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences)
                 .preferences = preferences,
                 .documents = m_documents,
                 .updater = m_updater,
+                .ai = std::bind_front(&TrevaluneApp::ai, this),
                 .openWindow = std::bind_front(&TrevaluneApp::openWindow, this),
                 .dismissWelcome = std::bind_front(&TrevaluneApp::dismissWelcome, this),
                 .openFiles = std::bind_front(&TrevaluneApp::openFiles, this),
@@ -110,6 +112,13 @@ void TrevaluneApp::terminate()
 {
     secureDocuments();
     emit finished();
+}
+
+AIServices &TrevaluneApp::ai()
+{
+    if (!m_ai)
+        m_ai = std::make_unique<AIServices>(AIEnvironment{m_context.preferences, m_keyring});
+    return *m_ai;
 }
 
 void TrevaluneApp::openFiles(const QStringList &paths)
@@ -181,6 +190,8 @@ QWidget *TrevaluneApp::makeWindow(AppWindow id)
 {
     if (id == AppWindow::Welcome)
         return new LaunchView(m_context);
+    if (id == AppWindow::Settings)
+        return new SettingsWindow(m_context);
     const Scene scene = sceneOf(id);
     auto *window = new QMainWindow;
     window->setWindowTitle(scene.title);

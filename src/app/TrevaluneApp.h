@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
+#include "platform/Keyring.h"
 
 #include <QMap>
 #include <QPointer>
@@ -40,6 +41,7 @@ signals:
     void finished();
 
 private:
+    [[nodiscard]] AIServices &ai();
     void openFiles(const QStringList &paths);
     void openRescuedFiles(const QStringList &paths);
     void showEditor(const DocumentController::Document &document);
@@ -53,6 +55,8 @@ private:
     const LaunchOptions m_options;
     DocumentController m_documents;
     AppUpdater m_updater;
+    Keyring m_keyring;
+    std::unique_ptr<AIServices> m_ai;
     const AppContext m_context;
     QList<QWidget *> m_windows; ///< All of them, in the order in which they were made.
     QMap<AppWindow, QPointer<QWidget>> m_singleWindows;
