@@ -99,7 +99,7 @@ std::optional<TransportError::Kind> failureOf(const QNetworkReply &reply)
     // The later errors only restate a status, or tell that a redirect could not have been followed.
     if (reply.error() >= QNetworkReply::ContentAccessDenied && status >= 300)
         return std::nullopt;
-    return Unreachable;
+    return reply.error() == QNetworkReply::UnknownContentError ? Malformed : Unreachable;
 }
 
 }

@@ -112,12 +112,8 @@ QString nonStreamingResult(const QByteArray &body, int status)
     return conclude(buffer, stream);
 }
 
-}
-
-QCoro::Task<QString> ChatGPTAPI::response(QString model, QString system, QString prompt, QString token,
-                                          SessionConfiguration session, std::stop_token stop)
+QCoro::Task<QString> answerOf(HTTPExchange &exchange)
 {
-    HTTPExchange exchange(responseRequest(model, system, prompt, token), session, stop);
     const HTTPResponse head = co_await exchange.head();
     if (!head.isSuccess()) {
         const QByteArray refusal = co_await exchange.readAtMost(refusalLimit);
@@ -127,6 +123,19 @@ QCoro::Task<QString> ChatGPTAPI::response(QString model, QString system, QString
         co_return co_await streamedResult(exchange);
     const QByteArray body = co_await exchange.readAtMost(limit + 1);
     co_return nonStreamingResult(body, head.status);
+}
+
+}
+
+QCoro::Task<QString> ChatGPTAPI::response(QString model, QString system, QString prompt, QString token,
+                                          SessionConfiguration session, std::stop_token stop)
+{
+    HTTPExchange exchange(responseRequest(model, system, prompt, token), session, stop);
+    try {
+        co_return co_await answerOf(exchange);
+    } catch (const TransportError &error) {
+        ChatGPTService::fail(error);
+    }
 }
 
 QCoro::Task<QList<AIModel>> ChatGPTAPI::models(QString token, SessionConfiguration session, std::stop_token stop)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HTTP.h"
+#include "platform/TransportError.h"
 
 #include <QCoroTask>
 
@@ -12,5 +13,8 @@ namespace ChatGPTService {
 /// The body of a successful answer. A refusal is an `OAuthServiceError`.
 [[nodiscard]] QCoro::Task<QByteArray> data(HTTPRequest request, SessionConfiguration session,
                                            std::stop_token stop = {});
+
+/// Throws the error, in ChatGPT's name when it is the answer itself that is unreadable.
+[[noreturn]] void fail(const TransportError &error);
 
 }
