@@ -8,6 +8,7 @@
 
 namespace {
 
+/// Files are made by the shell itself: a child of it could outlive it, and write among the next tool's notes.
 constexpr auto preamble = R"(#!/bin/bash
 run=$0.notes/$(ls "$0.notes" | wc -l)
 mkdir "$run"
@@ -15,12 +16,12 @@ for argument; do printf '%s\0' "$argument"; done >"$run/arguments"
 cat /proc/$$/environ >"$run/environment"
 printf %s "$PWD" >"$run/folder"
 printf %s $$ >"$run/process"
-touch "$run/input"
+: >"$run/input"
 listen() { cat >>"$run/input"; }
 hear() { IFS= read -r line || exit; printf '%s\n' "$line" >>"$run/input"; }
 say() { printf '%s\n' "$1"; }
 reply() { hear; say "{\"jsonrpc\":\"2.0\",\"id\":$((++calls)),\"result\":$1}"; }
-hang() { touch "$0.notes/.hanging"; exec sleep 600; }
+hang() { : >"$0.notes/.hanging"; exec sleep 600; }
 )";
 
 QStringList fields(const QString &path)

@@ -6,12 +6,18 @@
 #include "platform/Keyring.h"
 #include "support/ScratchFolder.h"
 
-#include <QDBusInterface>
+#include <QDBusConnection>
+#include <QDBusReply>
 #include <QDirIterator>
 
 namespace {
 
-constexpr auto secretService = "org.freedesktop.secrets";
+QDBusMessage call(const QString &path, const QString &interface, const QString &method, const QVariantList &arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall("org.freedesktop.secrets", path, interface, method);
+    message.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(message);
+}
 
 /// A session bus of this process's own, on which nothing starts by itself: no keyring, and no prompt to unlock one.
 class PrivateDesktop
@@ -27,21 +33,31 @@ public:
         runUntil([this] { return m_bus->canReadLine(); });
     }
 
+    /// The keyring must be done with the folder before the folder goes.
+    ~PrivateDesktop()
+    {
+        if (m_keyring) {
+            m_keyring->stop();
+            m_keyring->waitForFinished();
+        }
+    }
+
     void startKeyring()
     {
         m_keyring = start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
         m_keyring->write("password");
         m_keyring->closeWriteChannel();
         runUntil([] {
-            const QDBusInterface login(secretService, loginCollection, "org.freedesktop.Secret.Collection");
-            return login.property("Locked") == false;
+            const QDBusReply<QVariant> isLocked = call(loginCollection, "org.freedesktop.DBus.Properties", "Get",
+                                                       {"org.freedesktop.Secret.Collection", "Locked"});
+            return isLocked.value() == false;
         });
     }
 
     static void lockKeyring()
     {
-        QDBusInterface service(secretService, "/org/freedesktop/secrets", "org.freedesktop.Secret.Service");
-        service.call("Lock", QVariant::fromValue(QList{QDBusObjectPath(loginCollection)}));
+        const QList<QDBusObjectPath> collections = {QDBusObjectPath(loginCollection)};
+        call("/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "Lock", {QVariant::fromValue(collections)});
     }
 
 private:
