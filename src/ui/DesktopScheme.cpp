@@ -20,6 +20,8 @@ DesktopScheme::DesktopScheme(QObject *parent)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
+    // The slots are matched by the names of their parameter types, which must be known by then.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(service, path, settings, "SettingChanged", this, SLOT(takeSetting(QString, QString, QDBusVariant)));
     QDBusMessage question = QDBusMessage::createMethodCall(service, path, settings, "Read");
     question << QString(appearance) << QString(colorScheme);
