@@ -51,6 +51,13 @@ bool isSpaceOrTab(QChar character)
     return character == '\t' || character.category() == QChar::Separator_Space;
 }
 
+/// QTextBoundaryFinder would split a flag that follows an emoji.
+icu::LocalUBreakIteratorPointer characterBreaks(QStringView text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    return icu::LocalUBreakIteratorPointer(ubrk_open(UBRK_CHARACTER, "fr", units(text), int(text.size()), &status));
+}
+
 }
 
 bool Unicode::equal(const QString &left, const QString &right)
@@ -83,10 +90,7 @@ QString Unicode::folded(const QString &text)
 
 QList<QStringView> Unicode::graphemes(QStringView text)
 {
-    // QTextBoundaryFinder would split a flag that follows an emoji.
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUBreakIteratorPointer breaks(
-        ubrk_open(UBRK_CHARACTER, "fr", units(text), int(text.size()), &status));
+    const icu::LocalUBreakIteratorPointer breaks = characterBreaks(text);
     QList<QStringView> result;
     for (qsizetype start = 0; start < text.size(); start += result.last().size())
         result.append(text.sliced(start, ubrk_next(breaks.getAlias()) - start));
@@ -97,8 +101,11 @@ QString Unicode::prefix(const QString &text, qsizetype count)
 {
     if (text.size() <= count)
         return text;
-    const QList<QStringView> characters = graphemes(text);
-    return characters.size() <= count ? text : text.first(characters[count].data() - text.constData());
+    const icu::LocalUBreakIteratorPointer breaks = characterBreaks(text);
+    qsizetype end = 0;
+    for (qsizetype taken = 0; taken < count && end < text.size(); ++taken)
+        end = ubrk_next(breaks.getAlias());
+    return text.first(end);
 }
 
 bool Unicode::isLineBreak(QChar character)

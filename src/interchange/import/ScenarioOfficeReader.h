@@ -20,4 +20,8 @@ namespace ScenarioOfficeReader {
 /// The visible text of a Word or PowerPoint paragraph, with its breaks and tabs.
 [[nodiscard]] QString paragraphText(const XmlNode &paragraph);
 
+/// The text of a Word document or of a slide, a line for each paragraph. A text box follows the paragraph it is tied
+/// to.
+[[nodiscard]] QString paragraphs(const XmlNode &document);
+
 }

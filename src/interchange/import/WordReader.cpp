@@ -54,19 +54,6 @@ Roles rolesIn(const ImportZip::Files &package)
     return roles;
 }
 
-void appendText(QString &text, const XmlNode &node)
-{
-    const QStringView name = node.name();
-    if (name == u"t")
-        text += node.text();
-    else if (name == u"br" || name == u"cr")
-        text += '\n';
-    else if (name == u"tab")
-        text += '\t';
-    else
-        node.forEachChild([&](const XmlNode &child) { appendText(text, child); });
-}
-
 QString lineOf(const XmlNode &paragraph)
 {
     return paragraph.firstDescendant(u"numPr") ? "- " + paragraphText(paragraph) : paragraphText(paragraph);
@@ -243,11 +230,4 @@ XmlNode ScenarioOfficeReader::wordDocument(const ImportZip::Files &package)
     if (!package.contains(OfficePackage::wordDocument))
         throw ScenarioError::invalid("Ce fichier n’est pas un document Word .docx reconnu.");
     return SafeMarkup::xml(package[OfficePackage::wordDocument]);
-}
-
-QString ScenarioOfficeReader::paragraphText(const XmlNode &paragraph)
-{
-    QString text;
-    appendText(text, paragraph);
-    return text;
 }
