@@ -110,6 +110,14 @@ void BoardDriver::releaseAt(QPoint point) const
     rest();
 }
 
+void BoardDriver::turnWheel(QPoint point, int notches, Qt::KeyboardModifiers modifiers) const
+{
+    QWheelEvent wheel(point, window()->mapToGlobal(point), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window(), &wheel);
+    rest();
+}
+
 void BoardDriver::drag(const QString &id, const std::function<QPoint()> &destination) const
 {
     lift(id);

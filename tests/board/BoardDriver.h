@@ -48,6 +48,9 @@ public:
     [[nodiscard]] QPoint before(const QString &id) const { return frame(id).topLeft() + QPoint(40, 6); }
     [[nodiscard]] QPoint after(const QString &id) const { return frame(id).bottomLeft() + QPoint(300, -6); }
 
+    /// Positive notches scroll towards the start.
+    void turnWheel(QPoint point, int notches, Qt::KeyboardModifiers modifiers = {}) const;
+
     /// The whole gesture, to a point that is in view.
     void drag(const QString &id, const std::function<QPoint()> &destination) const;
 
@@ -56,3 +59,7 @@ private:
 
     ScenarioBoard *m_board;
 };
+
+/// Runs a suite whose parameter is a layout once for each of these.
+#define IN_LAYOUTS(Suite, ...)                                                                                         \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(__VA_ARGS__), [](const auto &test) { return test.param; })

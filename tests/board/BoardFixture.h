@@ -39,6 +39,3 @@ protected:
         focusMoment, layout, context};
     BoardDriver board{&window};
 };
-
-#define IN_LAYOUTS(Suite, ...)                                                                                         \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(__VA_ARGS__), [](const auto &test) { return test.param; })

@@ -1,0 +1,242 @@
+#include "Measure.h"
+#include "app/TrevaluneApp.h"
+#include "board/ScenarioBoard.h"
+#include "core/JSON.h"
+#include "support/SampleScenarios.h"
+#include "support/ScratchFolder.h"
+#include "ui/Sheet.h"
+#include "ui/Theme.h"
+#include "ui/markdown/MarkdownPreview.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+/// Memory is measured in a process of its own, which is this program again with one of these options.
+constexpr auto memoryOption = "--memory";
+constexpr auto formulasOption = "--formulas";
+
+constexpr int openingRounds = 9;
+constexpr int formulaFields = 30;
+constexpr int patienceMilliseconds = 60'000;
+
+void await(const std::function<bool()> &condition)
+{
+    for (const QDeadlineTimer deadline(patienceMilliseconds); !condition(); QApplication::processEvents()) {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (deadline.hasExpired())
+            qFatal("The editor never got there");
+    }
+}
+
+/// The application with one scenario file, which it opens as a teacher would.
+class Editor : public QObject
+{
+public:
+    Editor(Scenario scenario, const QString &layout)
+    {
+        scenario.setMetaValue("boardLayout", layout);
+        m_file = m_folder.write("Plan.json", JSON::pretty(scenario.fields));
+        qApp->installEventFilter(this);
+    }
+
+    /// Returns once the moments are painted.
+    void open()
+    {
+        m_app.present({m_file});
+        await([this] { return board != nullptr; });
+    }
+
+    /// Opens, and waits for the keyboard.
+    void enter()
+    {
+        open();
+        await([this] { return board->isActiveWindow(); });
+    }
+
+    /// Calls `look` at each screenful, column after column.
+    void pageThrough(const std::function<void()> &look) const
+    {
+        const auto eachPage = [](QScrollBar *bar, const std::function<void()> &visit) {
+            bar->setValue(0);
+            for (visit(); bar->value() < bar->maximum(); visit())
+                bar->triggerAction(QScrollBar::SliderPageStepAdd);
+        };
+        eachPage(board->horizontalScrollBar(), [&] {
+            eachPage(board->verticalScrollBar(), [&] {
+                QTest::qWait(0);
+                look();
+            });
+        });
+    }
+
+    ScenarioBoard *board = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<BoardLayer *>(watched)) {
+            board = static_cast<QWidget *>(watched)->window()->findChild<ScenarioBoard *>();
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    ScratchFolder m_folder;
+    QString m_file;
+    Preferences m_preferences{m_folder.path("preferences.conf")};
+    TrevaluneApp m_app{{}, m_preferences};
+};
+
+double opening(const QString &layout, int activityCount)
+{
+    double fastest = INFINITY;
+    for (int round = 0; round < openingRounds; ++round) {
+        Editor editor(SampleScenarios::generated(activityCount), layout);
+        QElapsedTimer timer;
+        timer.start();
+        editor.open();
+        fastest = std::min(fastest, double(timer.nsecsElapsed()) / 1e6);
+    }
+    Measure::printTime(QString("%1: file to painted board, %2 activities").arg(layout).arg(activityCount), fastest);
+    return fastest;
+}
+
+/// In an activity's description: in its cell in the grid, otherwise in its editor, over the board.
+double typing(const QString &layout, int activityCount)
+{
+    Editor editor(SampleScenarios::generated(activityCount), layout);
+    editor.enter();
+    const QWidgetList widgets = editor.board->findChildren<QWidget *>();
+    QWidget *field = *std::ranges::find_if(widgets, [](const QWidget *widget) {
+        return widget->accessibleName() == "Description de l’activité" && widget->focusPolicy() != Qt::NoFocus;
+    });
+    if (auto *preview = qobject_cast<QAbstractButton *>(field)) {
+        preview->click();
+        await([] { return qobject_cast<Sheet *>(QApplication::activeWindow()) != nullptr; });
+        field = QApplication::activeWindow()->findChild<QTextEdit *>();
+    }
+    field->setFocus();
+    bool erases = true;
+    return Measure::milliseconds(QString("%1: key to painted frame, %2 activities").arg(layout).arg(activityCount), [&] {
+        erases = !erases;
+        QTest::keyClick(field, erases ? Qt::Key_Backspace : Qt::Key_A);
+        QApplication::processEvents();
+    });
+}
+
+void scrolling(const QString &layout)
+{
+    Editor editor(SampleScenarios::generated(1000), layout);
+    editor.enter();
+    QScrollBar *bar = layout == "columns" ? editor.board->horizontalScrollBar() : editor.board->verticalScrollBar();
+    Measure::milliseconds(layout + ": wheel notch to painted frame, 1000 activities", [bar] {
+        bar->setValue((bar->value() + 3 * bar->singleStep()) % bar->maximum());
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+}
+
+void speed(const QString &layout)
+{
+    const double small = opening(layout, 20);
+    Measure::report(layout + ": opening 200 activities / 20", opening(layout, 200) / small, 2);
+    Measure::report(layout + ": opening 1,000 activities / 20", opening(layout, 1000) / small, 4);
+    const double key = typing(layout, 20);
+    Measure::report(layout + ": key at 1,000 activities / 20", typing(layout, 1000) / key, 2);
+    scrolling(layout);
+}
+
+double megabytes(const QString &process, const QString &file, const QString &figure)
+{
+    QFile source("/proc/" + process + '/' + file);
+    const QString text = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    return QRegularExpression('\n' + figure + R"(:\s*(\d+))").match(text).captured(1).toDouble() / 1024;
+}
+
+/// The proportional set size of a process and of all that it started.
+double megabytesOfFamily(const QString &process)
+{
+    double total = megabytes(process, "smaps_rollup", "Pss");
+    const QDir threads("/proc/" + process + "/task");
+    for (const QString &thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(threads.filePath(thread + "/children"));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &child : QString(children.readAll()).split(' ', Qt::SkipEmptyParts))
+            total += megabytesOfFamily(child);
+    }
+    return total;
+}
+
+void memory(const QString &layout)
+{
+    Editor editor(SampleScenarios::generated(200), layout);
+    editor.enter();
+    editor.pageThrough([] {});
+    Measure::report(layout + ": 200 activities, all seen, peak memory", megabytes("self", "status", "VmHWM"), 150, "MB");
+}
+
+Scenario withFormulas()
+{
+    Scenario scenario = SampleScenarios::generated(formulaFields / 2);
+    for (int field = 0; field < formulaFields; ++field) {
+        scenario = SampleScenarios::withActivityValue(
+            scenario, QString("a%1").arg(field / 2), field % 2 ? "description" : "instructions",
+            QString(R"(Montrez que $\sum_{k=1}^{%1} k = \frac{%1 \times (%1 + 1)}{2}$.)").arg(field + 2));
+    }
+    return scenario;
+}
+
+void formulas(const QString &layout)
+{
+    Editor editor(withFormulas(), layout);
+    editor.open();
+    QElapsedTimer sinceTurn;
+    qint64 longestStall = 0;
+    QSet<QString> typeset;
+    double peak = 0;
+    editor.pageThrough([&] {
+        sinceTurn.start();
+        await([&] {
+            longestStall = std::max(longestStall, sinceTurn.restart());
+            return std::ranges::all_of(editor.board->findChildren<MarkdownPreview *>(), [&](const auto *preview) {
+                if (preview->isTypeset())
+                    typeset.insert(preview->text());
+                return preview->isTypeset() || !preview->isVisible() || !preview->text().contains('$');
+            });
+        });
+        peak = std::max(peak, megabytesOfFamily("self"));
+    });
+    Measure::printTime(layout + ": longest stall while typesetting", double(longestStall));
+    Measure::report(QString("%1: %2 formula fields typeset, all processes").arg(layout).arg(typeset.size()), peak, 450, "MB");
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Theme::install();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3) {
+        (arguments[1] == formulasOption ? formulas : memory)(arguments[2]);
+        return 0;
+    }
+    for (const QString layout : {"list", "columns", "grid"}) {
+        speed(layout);
+        QProcess::execute(QApplication::applicationFilePath(), {memoryOption, layout});
+        // The grid shows the source of formulas.
+        if (layout != "grid")
+            QProcess::execute(QApplication::applicationFilePath(), {formulasOption, layout});
+    }
+}
