@@ -139,6 +139,7 @@ void BoardGesture::lift()
     m_drag = *item;
     // The mouse events go on coming through the widget that was pressed.
     m_layer->hold(m_pressed);
+    m_layer->prepareForPicture(DragOverlay::partInReach(m_layer, *draggedFrame()));
     delete m_overlay;
     m_overlay = new DragOverlay(m_layer, *draggedFrame(), m_layer->cornerRadius(m_drag));
     QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);

@@ -65,7 +65,7 @@ QPoint BoardLayer::refresh(QRect view)
         m_layout.follow(m_scenario.get().moments());
     m_layout.arrange(view.width());
 
-    const QSet<QString> inUse = itemsInUse();
+    const QSet<QString> inUse = itemsInUse() + std::exchange(m_requested, {});
     QPoint drift;
     for (int round = 0; round < maximumRounds; ++round) {
         // At the very start there is nothing before the view to make up for.
@@ -76,7 +76,6 @@ QPoint BoardLayer::refresh(QRect view)
         m_layout.arrange(view.width());
     }
     discardAllBut(BoardVicinity::near(m_layout, view.translated(drift) + keepMargins) + inUse);
-    m_tabbing = false;
     resize(m_layout.size.expandedTo(view.size()));
     place();
     emit refreshed();
@@ -115,7 +114,14 @@ void BoardLayer::hold(QWidget *widget)
 
 void BoardLayer::prepareForTab()
 {
-    m_tabbing = true;
+    m_requested = BoardVicinity::neighbours(m_layout, itemHolding(window()->focusWidget()));
+    emit refreshNeeded();
+}
+
+void BoardLayer::prepareForPicture(const QRect &area)
+{
+    m_requested = BoardVicinity::near(m_layout, area);
+    emit refreshNeeded();
 }
 
 void BoardLayer::animate(int milliseconds, const std::function<void()> &change, const QRect &carried)
@@ -204,8 +210,6 @@ QSet<QString> BoardLayer::itemsInUse() const
         if (const std::optional<BoardDrag> item = itemHolding(anchor))
             ids.insert(item->activity.value_or(item->moment));
     }
-    if (m_tabbing)
-        ids += BoardVicinity::neighbours(m_layout, itemHolding(window()->focusWidget()));
     return ids;
 }
 

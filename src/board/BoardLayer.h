@@ -35,8 +35,11 @@ public:
     /// Keeps the item that holds this widget however far the view goes, until another is named.
     void hold(QWidget *widget);
 
-    /// Has the next refresh build all that Tab or Shift+Tab may lead to.
+    /// Builds, if only until the next refresh, all that Tab or Shift+Tab may lead to.
     void prepareForTab();
+
+    /// The same for an area whose picture is about to be taken.
+    void prepareForPicture(const QRect &area);
 
     /// Runs `change`, then lets the items glide from where they were to where it puts them.
     /// Those within `carried` are being dragged there already.
@@ -86,6 +89,6 @@ private:
     QHash<QString, MomentBlock *> m_moments;
     QHash<QString, BoardItem *> m_activities;
     QPointer<QWidget> m_held;
+    QSet<QString> m_requested;
     bool m_orderChanged = true;
-    bool m_tabbing = false;
 };

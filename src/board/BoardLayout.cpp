@@ -172,7 +172,9 @@ QRectF BoardLayout::insertionLine(const BoardDrop &drop) const
     const int gap = kind == Kind::Moment ? spacing.betweenMoments
                     : kind == Kind::End  ? spacing.aroundActivities
                                          : spacing.betweenActivities;
-    const QRectF frame = drop.slot.frame;
+    // A lifted row is as wide as the table and would hide the whole line.
+    const int overhang = mode == BoardMode::Grid ? margins.left() / 2 : 0;
+    const QRectF frame = drop.slot.frame.adjusted(-overhang, 0, overhang, 0);
     const double length = drop.slot.horizontal ? frame.width() : frame.height();
     const double shift = (drop.side == DropSide::After ? length + gap / 2.0 : -gap / 2.0) - lineThickness / 2;
     return drop.slot.horizontal ? QRectF(frame.x() + shift, frame.y(), lineThickness, frame.height())

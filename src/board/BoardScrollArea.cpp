@@ -98,7 +98,6 @@ bool BoardScrollArea::focusNextPrevChild(bool next)
 {
     if (m_layer)
         m_layer->prepareForTab();
-    arrange();
     return QAbstractScrollArea::focusNextPrevChild(next);
 }
 

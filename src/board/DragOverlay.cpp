@@ -13,6 +13,7 @@ namespace {
 constexpr Surfaces::Shadow liftedShadow{0.22, 14, 6};
 constexpr double liftedOpacity = 0.92;
 constexpr double veilOpacity = 0.8;
+constexpr double lineOpacityOverCard = 0.3;
 
 QPixmap withRoundedCorners(const QPixmap &source, int radius)
 {
@@ -28,6 +29,12 @@ QPixmap withRoundedCorners(const QPixmap &source, int radius)
 
 }
 
+QRect DragOverlay::partInReach(const QWidget *layer, const QRect &frame)
+{
+    const QRect view = layer->parentWidget()->rect().translated(-layer->pos());
+    return frame & view.adjusted(-view.width(), -view.height(), view.width(), view.height());
+}
+
 DragOverlay::DragOverlay(QWidget *layer, const QRect &frame, int radius)
     : QWidget(layer->parentWidget())
     , m_layer(layer)
@@ -37,8 +44,7 @@ DragOverlay::DragOverlay(QWidget *layer, const QRect &frame, int radius)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parentWidget()->rect());
-    const QRect withinReach = rect().adjusted(-width(), -height(), width(), height());
-    m_pictured = (m_start & withinReach).translated(-m_start.topLeft());
+    m_pictured = partInReach(layer, frame).translated(-frame.topLeft());
     m_picture = withRoundedCorners(layer->grab(m_pictured.translated(frame.topLeft())), radius);
     show();
 }
@@ -72,13 +78,22 @@ void DragOverlay::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect home = Surfaces::trimmed(m_home.translated(m_layer->pos()), rect());
     Surfaces::fill(painter, home, m_radius, faded(canvas(palette()), veilOpacity));
+    paintLine(painter, 1);
 
     painter.setOpacity(m_lift);
     Surfaces::paintShadow(painter, liftedFrame(), m_radius, liftedShadow);
     painter.setOpacity(std::lerp(1.0, liftedOpacity, m_lift));
     painter.drawPixmap(liftedFrame().topLeft(), m_picture);
+    painter.setOpacity(m_lift);
+    Surfaces::stroke(painter, liftedFrame(), m_radius, primary(palette(), 0.14));
 
-    painter.setOpacity(1);
+    // The card is seldom far from the line, which has to show through it.
+    paintLine(painter, lineOpacityOverCard);
+}
+
+void DragOverlay::paintLine(QPainter &painter, double opacity) const
+{
+    painter.setOpacity(opacity);
     if (!m_line.isNull())
         Surfaces::fill(painter, m_line.translated(m_layer->pos()), Surfaces::capsule, accent(palette()));
 }

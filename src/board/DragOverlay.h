@@ -10,6 +10,9 @@ class DragOverlay : public QWidget
     Q_OBJECT
 
 public:
+    /// The part of a card that a drag can bring into view: a moment may be far taller than any screen.
+    [[nodiscard]] static QRect partInReach(const QWidget *layer, const QRect &frame);
+
     DragOverlay(QWidget *layer, const QRect &frame, int radius);
 
     /// `line` is null when a release would change nothing.
@@ -22,13 +25,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintLine(QPainter &painter, double opacity) const;
     void repaintChanges();
     [[nodiscard]] QRect liftedFrame() const;
 
     QWidget *m_layer;
     int m_radius;
     QRect m_start;    ///< The card's frame in the view when it was lifted.
-    QRect m_pictured; ///< The part of the card that the picture shows: a moment can be far taller than any screen.
+    QRect m_pictured; ///< The part of the card that the picture shows.
     QPixmap m_picture;
     QPoint m_translation;
     QRect m_home;

@@ -29,7 +29,7 @@ Metrics metricsOf(DurationField::Look look)
 {
     return look == DurationField::Look::Chip
                ? Metrics{{82, 26}, {20, 0, 33, 26}, {0, 0, 82, 26}, 8, 0.06, QFont::Medium}
-               : Metrics{{64, 22}, {2, 0, 35, 22}, {0, 0, 39, 22}, 4, 0.045, QFont::Normal};
+               : Metrics{{64, 23}, {2, 0, 35, 23}, {0, 0, 39, 23}, 4, 0.045, QFont::Normal};
 }
 
 }

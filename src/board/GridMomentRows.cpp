@@ -30,6 +30,8 @@ void GridMomentRows::showPlace()
 {
     const QString number = QString::number(place().index + 1);
     m_number->setText("MOMENT " + number);
+    // Digits differ in width, and the titles should line up all the same.
+    m_number->setMinimumWidth(m_number->fontMetrics().horizontalAdvance("MOMENT " + QString(number.size(), '0')) + 2);
     m_add->setAccessibleName("Ajouter une activité au moment " + number);
 }
 

@@ -25,7 +25,7 @@ GridPicker::GridPicker(const ActivityChoice &choice, QWidget *parent)
 
 QSize GridPicker::sizeHint() const
 {
-    return {padding + chevronWidth, 22};
+    return {padding + chevronWidth, 23};
 }
 
 void GridPicker::paintMenuLabel(QPainter &painter, const QString &text, const std::optional<QColor> &fill)
