@@ -126,11 +126,12 @@ double typing(const QString &layout, int activityCount)
     }
     field->setFocus();
     bool erases = true;
-    return Measure::milliseconds(QString("%1: key to painted frame, %2 activities").arg(layout).arg(activityCount), [&] {
-        erases = !erases;
-        QTest::keyClick(field, erases ? Qt::Key_Backspace : Qt::Key_A);
-        QApplication::processEvents();
-    });
+    return Measure::milliseconds(QString("%1: key to painted frame, %2 activities").arg(layout).arg(activityCount),
+                                 [&] {
+                                     erases = !erases;
+                                     QTest::keyClick(field, erases ? Qt::Key_Backspace : Qt::Key_A);
+                                     QApplication::processEvents();
+                                 });
 }
 
 void scrolling(const QString &layout)
@@ -182,7 +183,8 @@ void memory(const QString &layout)
     Editor editor(SampleScenarios::generated(200), layout);
     editor.enter();
     editor.pageThrough([] {});
-    Measure::report(layout + ": 200 activities, all seen, peak memory", megabytes("self", "status", "VmHWM"), 150, "MB");
+    Measure::report(layout + ": 200 activities, all seen, peak memory", megabytes("self", "status", "VmHWM"), 150,
+                    "MB");
 }
 
 Scenario withFormulas()
@@ -217,7 +219,8 @@ void formulas(const QString &layout)
         peak = std::max(peak, megabytesOfFamily("self"));
     });
     Measure::printTime(layout + ": longest stall while typesetting", double(longestStall));
-    Measure::report(QString("%1: %2 formula fields typeset, all processes").arg(layout).arg(typeset.size()), peak, 450, "MB");
+    Measure::report(QString("%1: %2 formula fields typeset, all processes").arg(layout).arg(typeset.size()), peak, 450,
+                    "MB");
 }
 
 }

@@ -11,8 +11,18 @@ namespace {
 constexpr QMargins buildMargins(120, 160, 120, 160);
 constexpr QMargins keepMargins(700, 700, 700, 700);
 
+/// How far beyond an item its layer may paint.
+constexpr QMargins shadowMargins(16, 16, 16, 16);
+
 /// Measuring moves things, which brings others near, which are measured in turn.
 constexpr int maximumRounds = 8;
+
+bool holdTheSameItems(const Moment &left, const Moment &right)
+{
+    return left == right
+           || (left.id() == right.id()
+               && std::ranges::equal(left.activities(), right.activities(), {}, &Activity::id, &Activity::id));
+}
 
 /// Returns true when the height was another.
 bool measure(QWidget *widget, int width, int &height)
@@ -26,6 +36,7 @@ Item *adopt(Item *item, const QRect &frame)
 {
     item->setGeometry(frame);
     item->show();
+    item->parentWidget()->update(frame + shadowMargins);
     return item;
 }
 
@@ -33,15 +44,18 @@ Item *adopt(Item *item, const QRect &frame)
 
 BoardLayer::BoardLayer(BoardMode mode, const Binding<Scenario> &scenario, QWidget *parent)
     : QWidget(parent)
-    , m_scenario(scenario)
     , m_layout(mode)
     , m_travel(this)
 {
+    // With these, scrolling moves what is painted already and paints only the strip that comes in.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(scenario.notifier(), &ChangeNotifier::changed, this, [this] {
-        m_orderChanged = m_orderChanged || !m_layout.matches(m_scenario.get().moments());
-        if (m_orderChanged)
+    setAttribute(Qt::WA_StaticContents);
+    scenario.observe(this, [this](const Scenario &current) {
+        const QList<Moment> previous = std::exchange(m_scenarioMoments, current.moments());
+        if (!std::ranges::equal(previous, m_scenarioMoments, holdTheSameItems)) {
+            m_orderChanged = true;
             emit refreshNeeded();
+        }
     });
     connect(&m_travel, &QVariantAnimation::valueChanged, this, &BoardLayer::place);
 }
@@ -62,7 +76,7 @@ QPoint BoardLayer::refresh(QRect view)
     QList<Part> landmarks = framedParts();
     landmarks.removeIf([&](const Part &part) { return !part.frame.intersects(view); });
     if (std::exchange(m_orderChanged, false))
-        m_layout.follow(m_scenario.get().moments());
+        m_layout.follow(m_scenarioMoments);
     m_layout.arrange(view.width());
 
     const QSet<QString> inUse = itemsInUse() + std::exchange(m_requested, {});
@@ -259,6 +273,7 @@ void BoardLayer::discardAllBut(const QSet<QString> &ids)
         if (item->isAncestorOf(window()->focusWidget()))
             parentWidget()->setFocus();
         item->hide();
+        update(item->geometry() + shadowMargins);
         item->deleteLater();
         return true;
     };
@@ -268,10 +283,10 @@ void BoardLayer::discardAllBut(const QSet<QString> &ids)
 
 void BoardLayer::place()
 {
-    bool moved = false;
-    const auto put = [&](QWidget *widget, const QRect &frame) {
+    const auto put = [this](QWidget *widget, const QRect &frame) {
         const QRect geometry = m_travel.geometry(widget, frame);
-        moved |= geometry != widget->geometry();
+        if (widget->parent() == this && geometry != widget->geometry())
+            update(QRegion(widget->geometry() + shadowMargins) + (geometry + shadowMargins));
         widget->setGeometry(geometry);
     };
     if (m_header)
@@ -288,7 +303,4 @@ void BoardLayer::place()
         }
     }
     put(m_trailer, m_layout.trailer.frame);
-    // Shadows reach beyond the widgets that cast them.
-    if (moved)
-        update();
 }

@@ -81,7 +81,7 @@ private:
     void discardAllBut(const QSet<QString> &ids);
     void place();
 
-    Binding<Scenario> m_scenario;
+    QList<Moment> m_scenarioMoments;
     BoardLayout m_layout;
     BoardTravel m_travel;
     QWidget *m_header = nullptr;
@@ -90,5 +90,5 @@ private:
     QHash<QString, BoardItem *> m_activities;
     QPointer<QWidget> m_held;
     QSet<QString> m_requested;
-    bool m_orderChanged = true;
+    bool m_orderChanged = false;
 };

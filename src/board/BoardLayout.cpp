@@ -27,14 +27,14 @@ Spacing spacingOf(BoardMode mode)
 
 BoardLayout::Block guessedBlock(BoardMode mode)
 {
-    return mode == BoardMode::Grid ? BoardLayout::Block{.headHeight = 36, .footHeight = 28}
-                                   : BoardLayout::Block{.headHeight = 320, .footHeight = 42};
+    return mode == BoardMode::Grid ? BoardLayout::Block{.headHeight = 35, .footHeight = 27}
+                                   : BoardLayout::Block{.headHeight = 296, .footHeight = 40};
 }
 
 /// The nearer the guess, the less the scroll bar has to be corrected on the way.
 BoardLayout::Row guessedRow(BoardMode mode, const Activity &activity)
 {
-    constexpr int gridRow = 32, emptyCard = 218, textLine = 20, tagLine = 34;
+    constexpr int gridRow = 30, emptyCard = 218, textLine = 20, tagLine = 34;
     if (mode == BoardMode::Grid)
         return {activity.id(), gridRow};
     const int charactersPerLine = mode == BoardMode::List ? 105 : 58;
@@ -81,14 +81,6 @@ BoardMode BoardLayout::modeNamed(const QString &name)
 BoardLayout::BoardLayout(BoardMode mode)
     : mode(mode)
 {
-}
-
-bool BoardLayout::matches(const QList<Moment> &moments) const
-{
-    return std::ranges::equal(blocks, moments, [](const Block &block, const Moment &moment) {
-        return block.id == moment.id()
-               && std::ranges::equal(block.activities, moment.activities(), {}, &Row::id, &Activity::id);
-    });
 }
 
 void BoardLayout::follow(const QList<Moment> &moments)

@@ -37,9 +37,6 @@ public:
 
     explicit BoardLayout(BoardMode mode);
 
-    /// True when the blocks and rows are those of these moments, in the same order.
-    [[nodiscard]] bool matches(const QList<Moment> &moments) const;
-
     /// Takes the order of these moments. What was already there keeps its heights; the rest gets a guess.
     void follow(const QList<Moment> &moments);
 

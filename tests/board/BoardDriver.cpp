@@ -114,13 +114,14 @@ void BoardDriver::turnWheel(QPoint point, int notches, Qt::KeyboardModifiers mod
 {
     QWheelEvent wheel(point, window()->mapToGlobal(point), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
                       Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window(), &wheel);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window(), &wheel);
     rest();
 }
 
-void BoardDriver::drag(const QString &id, const std::function<QPoint()> &destination) const
+void BoardDriver::drag(const QString &id, const QString &target) const
 {
     lift(id);
-    moveTo(destination());
-    releaseAt(destination());
+    moveTo(before(target));
+    releaseAt(before(target));
 }

@@ -51,8 +51,8 @@ public:
     /// Positive notches scroll towards the start.
     void turnWheel(QPoint point, int notches, Qt::KeyboardModifiers modifiers = {}) const;
 
-    /// The whole gesture, to a point that is in view.
-    void drag(const QString &id, const std::function<QPoint()> &destination) const;
+    /// The whole gesture, to the start of an item that is in view together with the one that is dragged.
+    void drag(const QString &id, const QString &target) const;
 
 private:
     [[nodiscard]] QWindow *window() const { return m_board->window()->windowHandle(); }

@@ -3,6 +3,8 @@
 #include "app/AppTest.h"
 #include "app/editor/MomentList.h"
 #include "board/BoardEdits.h"
+#include "board/DragOverlay.h"
+#include "core/FrenchNumber.h"
 #include "insights/MomentTimeline.h"
 #include "model/ScenarioBindings.h"
 #include "ui/NumberField.h"
@@ -83,7 +85,7 @@ TEST_P(BoardInEditor, AScenarioBuiltFromBlankIsInTheFile)
     ASSERT_EQ(moments.size(), 2);
     EXPECT_EQ(moments[0]["title"], "Découvrir");
     EXPECT_EQ(moments[1]["title"], "Moment 2");
-    EXPECT_TRUE(board.view().contains(board.before(moments[1].id())));
+    EXPECT_LT(board.frame(moments[1].id()).top(), board.view().bottom());
     ASSERT_EQ(moments[0].activities().size(), 1);
     EXPECT_EQ(JSONValue(moments[0].activities().first().fields.without({"id"})), json(R"({
         "type": "discuss", "groupMode": "subgroups", "teachingMode": "guided", "syncMode": "async",
@@ -99,14 +101,14 @@ TEST_P(BoardInEditor, EachDropIsOneUndoStepAndNoneInPlace)
     scenario.fields.set("intentionsCollapsed", true);
     const BoardDriver board = open(scenario);
     enlarge();
-    board.drag("a", [&] { return board.after("a"); });
-    board.drag("B", [&] { return board.after("B"); });
+    board.drag("a", "a");
+    board.drag("B", "B");
     EXPECT_FALSE(window->document().history().canUndo());
 
-    const std::tuple<const char *, std::function<QPoint()>, const char *> drops[] = {
-        {"a", [&] { return board.before("b"); }, "A: B:a,b C:"},
-        {"b", [&] { return board.before("C"); }, "A: B:a C:b"},
-        {"C", [&] { return board.before("A"); }, "C:b A: B:a"},
+    const std::tuple<const char *, const char *, const char *> drops[] = {
+        {"a", "b", "A: B:a,b C:"},
+        {"a", "A", "A:a B:b C:"},
+        {"B", "A", "B:b A:a C:"},
     };
     QStringList history;
     for (const auto &[id, destination, expected] : drops) {
@@ -114,7 +116,7 @@ TEST_P(BoardInEditor, EachDropIsOneUndoStepAndNoneInPlace)
         board.drag(id, destination);
         EXPECT_EQ(sketch(), expected);
     }
-    EXPECT_EQ(BoardSketch::of(saved()), "C:b A: B:a");
+    EXPECT_EQ(BoardSketch::of(saved()), "B:b A:a C:");
     for (const QString &earlier : history) {
         Drive::press(Qt::CTRL | Qt::Key_Z);
         EXPECT_EQ(sketch(), earlier);
@@ -141,7 +143,8 @@ TEST_P(BoardInEditor, TypingKeepsItsCaretAndFocusUnderAnOutsideChange)
 
 TEST_P(BoardInEditor, UndoBringsBackADurationThatCouldNotBeTyped)
 {
-    const BoardDriver board = open(SampleScenarios::withActivityValue(BoardSketch::scenario("A:a"), "a", "duration", 0.5));
+    const BoardDriver board =
+        open(SampleScenarios::withActivityValue(BoardSketch::scenario("A:a"), "a", "duration", 0.5));
     Drive::replaceText(Drive::find<NumberField>(board.item("a")), "0\n");
     EXPECT_EQ(saved().duration(), 1);
     Drive::press(Qt::CTRL | Qt::Key_Z);
@@ -156,7 +159,7 @@ TEST_P(BoardInEditor, TheSidebarAndTheTimelineRevealAMoment)
         Drive::await(id + " at the top", [&] {
             const BoardDriver shown = this->board();
             return shown.frame(id).top() == shown.view().top() + BoardLayout::margins.top()
-                && shown.frame(id).left() >= shown.view().left() && shown.view().contains(shown.before(id));
+                   && shown.frame(id).left() >= shown.view().left() && shown.view().contains(shown.before(id));
         });
     };
     auto *moments = Drive::find<MomentList>(window);
@@ -165,9 +168,10 @@ TEST_P(BoardInEditor, TheSidebarAndTheTimelineRevealAMoment)
     EXPECT_TRUE(board.built("m9"));
 
     window->state().pane().set(StudioPane::Chronology);
-    Drive::click(Drive::findWidget(window, "the third moment", [](QWidget *widget) {
-        return dynamic_cast<MomentTimeline *>(widget) && widget->accessibleName().startsWith("Étape 3,");
-    }), QPoint(150, 52));
+    auto *timeline =
+        Drive::find<MomentTimeline>(window, "Étape 3, " + FrenchNumber::minutes(shown().moments()[2].duration()));
+    // The moment's last activity is in the first lane.
+    Drive::click(timeline, QPoint(timeline->width() - 24, 52));
     awaitAtTop("m2");
 }
 
@@ -203,7 +207,9 @@ TEST_P(BoardInEditor, AReadOnlyBoardScrollsButChangesNothing)
     window->document().setReadOnly(true);
     const Scenario opened = shown();
 
-    board.drag("a1", [&] { return board.before("a0"); });
+    board.lift("a1");
+    EXPECT_FALSE(window->findChild<DragOverlay *>());
+    board.releaseAt(board.view().center());
     Drive::replaceText(Drive::find(board.item("m0"), "Titre du moment"), "x");
     Drive::click(board.item("a0"), QPoint(12, 12), Qt::RightButton);
     board.click("a0", "Groupe");

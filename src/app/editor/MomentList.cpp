@@ -34,7 +34,7 @@ public:
             endRemoveRows();
         }
         for (int row = 0; row < after; ++row) {
-            if (std::exchange(m_moments[row], moments[row]) != moments[row])
+            if (!lookAlike(std::exchange(m_moments[row], moments[row]), moments[row]))
                 emit dataChanged(index(row), index(row));
         }
     }
@@ -63,6 +63,14 @@ public:
     }
 
 private:
+    /// The list repaints all its rows for a change to one, so typing in an activity must not count as one.
+    [[nodiscard]] static bool lookAlike(const Moment &left, const Moment &right)
+    {
+        return left == right
+               || (left["title"] == right["title"] && left.duration() == right.duration()
+                   && left.mainType() == right.mainType());
+    }
+
     QList<Moment> m_moments;
 };
 
