@@ -30,10 +30,17 @@ constexpr int patienceMilliseconds = 60'000;
 void await(const std::function<bool()> &condition)
 {
     for (const QDeadlineTimer deadline(patienceMilliseconds); !condition(); QApplication::processEvents()) {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (deadline.hasExpired())
             qFatal("The editor never got there");
     }
+}
+
+/// A layout asks for a painting, which comes one turn of the event loop later.
+void paintFrame()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 /// The application with one scenario file, which it opens as a teacher would.
@@ -71,7 +78,7 @@ public:
         };
         eachPage(board->horizontalScrollBar(), [&] {
             eachPage(board->verticalScrollBar(), [&] {
-                QTest::qWait(0);
+                paintFrame();
                 look();
             });
         });
@@ -130,7 +137,7 @@ double typing(const QString &layout, int activityCount)
                                  [&] {
                                      erases = !erases;
                                      QTest::keyClick(field, erases ? Qt::Key_Backspace : Qt::Key_A);
-                                     QApplication::processEvents();
+                                     paintFrame();
                                  });
 }
 
@@ -141,8 +148,7 @@ void scrolling(const QString &layout)
     QScrollBar *bar = layout == "columns" ? editor.board->horizontalScrollBar() : editor.board->verticalScrollBar();
     Measure::milliseconds(layout + ": wheel notch to painted frame, 1000 activities", [bar] {
         bar->setValue((bar->value() + 3 * bar->singleStep()) % bar->maximum());
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        paintFrame();
     });
 }
 
@@ -203,11 +209,11 @@ void formulas(const QString &layout)
     Editor editor(withFormulas(), layout);
     editor.open();
     QElapsedTimer sinceTurn;
+    sinceTurn.start();
     qint64 longestStall = 0;
     QSet<QString> typeset;
     double peak = 0;
     editor.pageThrough([&] {
-        sinceTurn.start();
         await([&] {
             longestStall = std::max(longestStall, sinceTurn.restart());
             return std::ranges::all_of(editor.board->findChildren<MarkdownPreview *>(), [&](const auto *preview) {
@@ -217,6 +223,7 @@ void formulas(const QString &layout)
             });
         });
         peak = std::max(peak, megabytesOfFamily("self"));
+        sinceTurn.restart();
     });
     Measure::printTime(layout + ": longest stall while typesetting", double(longestStall));
     Measure::report(QString("%1: %2 formula fields typeset, all processes").arg(layout).arg(typeset.size()), peak, 450,

@@ -7,6 +7,7 @@
 #include "model/FieldKey.h"
 #include "model/ScenarioBindings.h"
 #include "ui/FA.h"
+#include "ui/FlowLayout.h"
 #include "ui/IconButton.h"
 #include "ui/Surfaces.h"
 #include "ui/markdown/ExpandableText.h"
@@ -18,7 +19,7 @@ using namespace StudioStyle;
 
 namespace {
 
-constexpr int headerHeight = 42;
+constexpr int chipSpacing = 7;
 constexpr int tintMilliseconds = 200;
 
 constexpr std::pair<const char *, const char *> chipTitles[] = {
@@ -66,6 +67,7 @@ QMenu *ActivityCard::actionsMenu() const
 
 void ActivityCard::paintEvent(QPaintEvent *event)
 {
+    const int headerHeight = m_header->geometry().height();
     QPainter painter(this);
     const QRect shape = Surfaces::trimmed(rect(), event->rect());
     Surfaces::fill(painter, shape, radius, surface(palette()));
@@ -79,25 +81,29 @@ QLayout *ActivityCard::headerRow()
 {
     auto *grip = new FA("grip", 12, Ink::Secondary, this);
     grip->setToolTip("Glisser pour déplacer l’activité");
+    grip->setFixedHeight(IconButton::side);
     grip->setCursor(Qt::OpenHandCursor);
 
     auto *more = new IconButton("Actions de l’activité", "other", 13, this);
     more->setToolTip("Déplacer, dupliquer ou supprimer l’activité");
     connect(more, &IconButton::clicked, this, [this, more] { Menus::showBelow(actionsMenu(), more); });
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(9, 8, 7, 8);
-    row->setSpacing(7);
-    row->addWidget(grip);
-    row->addWidget(new TypeChip(m_activity, this));
-    row->addWidget(new DurationField(m_activity, DurationField::Look::Chip, this));
+    // In a narrow list the chips go on a second line.
+    auto *chips = new FlowLayout(chipSpacing);
+    chips->addWidget(new TypeChip(m_activity, this));
+    chips->addWidget(new DurationField(m_activity, DurationField::Look::Chip, this));
     for (const auto &[key, title] : chipTitles)
-        row->addWidget(new ChoiceChip(ActivityChoice::field(m_activity, key, title), this));
-    row->addWidget(new AIASChip(m_activity, this));
-    row->addWidget(new CompetencyChip(m_activity, this));
-    row->addStretch();
-    row->addWidget(more);
-    return row;
+        chips->addWidget(new ChoiceChip(ActivityChoice::field(m_activity, key, title), this));
+    chips->addWidget(new AIASChip(m_activity, this));
+    chips->addWidget(new CompetencyChip(m_activity, this));
+
+    m_header = new QHBoxLayout;
+    m_header->setContentsMargins(9, 8, 7, 8);
+    m_header->setSpacing(chipSpacing);
+    m_header->addWidget(grip, 0, Qt::AlignTop);
+    m_header->addLayout(chips, 1);
+    m_header->addWidget(more, 0, Qt::AlignTop);
+    return m_header;
 }
 
 QLayout *ActivityCard::fieldColumn()

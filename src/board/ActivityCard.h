@@ -34,6 +34,7 @@ private:
     const BoardActions &m_actions;
     Binding<Activity> m_activity;
     EditorContext m_context;
+    QBoxLayout *m_header = nullptr;
     QBoxLayout *m_fields = nullptr;
     ExpandableText *m_notes = nullptr; ///< Most activities have none, so it is made when first needed.
     QColor m_tint;

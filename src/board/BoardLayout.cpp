@@ -49,8 +49,7 @@ int blockWidth(BoardMode mode, int available)
 {
     switch (mode) {
     case BoardMode::List:
-        // Any narrower than a column, and an activity's controls would no longer fit on their row.
-        return std::clamp(available, columnWidth, listWidth);
+        return std::min(available, listWidth);
     case BoardMode::Grid:
         return std::max(available, GridColumns::minimumTableWidth);
     case BoardMode::Columns:
@@ -107,7 +106,7 @@ void BoardLayout::follow(const QList<Moment> &moments)
 void BoardLayout::arrange(int viewWidth)
 {
     const bool sideBySide = mode == BoardMode::Columns;
-    const int available = viewWidth - margins.left() - margins.right();
+    const int available = std::max(viewWidth - margins.left() - margins.right(), 0);
     const int width = blockWidth(mode, available);
     const int gap = spacingOf(mode).betweenMoments;
     QPoint corner(margins.left() + (sideBySide ? 0 : std::max(available - width, 0) / 2), margins.top());

@@ -76,17 +76,17 @@ void BoardScrollArea::setContent(QWidget *content)
 {
     const std::optional<QString> wasReading = firstMomentInView();
     m_glide.stop();
-    if (m_content) {
-        if (m_content->isAncestorOf(window()->focusWidget()))
-            setFocus();
-        m_content->disconnect(this);
-        m_content->hide();
-        m_content->deleteLater();
-    }
-    m_content = content;
+    QWidget *previous = std::exchange(m_content, content);
     m_layer = qobject_cast<BoardLayer *>(content);
     if (m_layer)
         connect(m_layer, &BoardLayer::refreshNeeded, this, &BoardScrollArea::arrange);
+    if (previous) {
+        previous->disconnect(this);
+        if (previous->isAncestorOf(window()->focusWidget()))
+            setFocus();
+        previous->hide();
+        previous->deleteLater();
+    }
     content->setParent(viewport());
     content->show();
     scrollTo({});
@@ -189,7 +189,8 @@ bool BoardScrollArea::fitContent()
 {
     const QPoint position = scrollPosition();
     if (!m_layer) {
-        m_content->resize(viewport()->width(), BoardLayer::heightOf(m_content, viewport()->width()));
+        const int width = std::max(viewport()->width(), m_content->minimumSizeHint().width());
+        m_content->resize(width, BoardLayer::heightOf(m_content, width));
         setBars(m_content->size(), position);
         return true;
     }

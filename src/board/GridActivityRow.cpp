@@ -51,7 +51,6 @@ GridActivityRow::GridActivityRow(QString id, const BoardActions &actions, QWidge
     , m_actions(actions)
     , m_number(new Label({}, StudioStyle::font(11, QFont::DemiBold), Ink::Secondary, this))
 {
-    setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_number->setAlignment(Qt::AlignCenter);
     m_number->setToolTip("Glisser pour déplacer l’activité");
@@ -102,6 +101,8 @@ bool GridActivityRow::event(QEvent *event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
         placeCells();
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        update();
     return BoardItem::event(event);
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double radius = 4;
 constexpr int mostLines = 8;
+constexpr qsizetype longestShownLine = 500;
 
 }
 
@@ -25,7 +26,6 @@ GridTextCell::GridTextCell(const QString &label, const Binding<QString> &text, L
     setFont(StudioStyle::font(12));
     setViewportMargins(6, 4, 6, 4);
     setLineRange(1, 1);
-    setAttribute(Qt::WA_Hover);
     text.observe(this, [this, label](const QString &whole) { setToolTip(whole.isEmpty() ? label : whole); });
 }
 
@@ -33,6 +33,8 @@ bool GridTextCell::event(QEvent *event)
 {
     if (event->type() == QEvent::Paint)
         paintFrame();
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        update();
     return StudioField::event(event);
 }
 
@@ -69,7 +71,7 @@ void GridTextCell::paintEvent(QPaintEvent *event)
     if (m_open)
         return StudioField::paintEvent(event);
     const QString whole = text();
-    const QString firstLine = whole.isEmpty() ? placeholderText() : whole.section('\n', 0, 0);
+    const QString firstLine = whole.isEmpty() ? placeholderText() : whole.left(longestShownLine).section('\n', 0, 0);
     const QString shown = whole.contains('\n') ? firstLine + " …" : firstLine;
     QPainter painter(viewport());
     painter.setPen(ink(palette(), whole.isEmpty() ? Ink::Tertiary : Ink::Primary));

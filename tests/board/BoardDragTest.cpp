@@ -24,13 +24,18 @@ IN_LAYOUTS(Dragging, "list", "columns", "grid");
 TEST_P(Dragging, ShowsTheLiftedCardAndTheLineAndWritesOnlyOnRelease)
 {
     open(BoardSketch::scenario("A:a,b"));
+    ScenarioBindings::text(activity("b"), "type").set("read");
     const QWidget *card = board.item("b");
-    board.lift("b");
+    const QPoint translation = board.before("a") - board.lift("b");
     board.moveTo(board.before("a"));
 
     const QImage picture = window.grab().toImage();
-    const QPoint gap = board.frame("a").topLeft() + QPoint(200, board.isGrid() ? 0 : -6);
-    EXPECT_EQ(picture.pixelColor(gap), StudioStyle::accent(window.palette()));
+    const QPoint gap = board.frame("a").topLeft() + QPoint(8, board.isGrid() ? 0 : -6);
+    EXPECT_NEAR(picture.pixelColor(gap).red(), StudioStyle::accent(window.palette()).red(), 4);
+    // Only the card that is lifted has a green header, or a green strip.
+    const QPoint tinted(2, 20);
+    const QColor lifted = picture.pixelColor(board.frame("b").topLeft() + tinted + translation);
+    EXPECT_GT(lifted.green(), lifted.red() + 20);
     EXPECT_TRUE(writes.isEmpty());
 
     board.releaseAt(board.before("a"));

@@ -96,7 +96,7 @@ QPoint BoardDriver::lift(const QString &id) const
     const QPoint handle = item(id)->mapTo(m_board->window(), QPoint(16, 16));
     QTest::mousePress(window(), Qt::LeftButton, {}, handle);
     moveTo(handle + QPoint(6, 0));
-    return handle + QPoint(6, 0);
+    return handle;
 }
 
 void BoardDriver::moveTo(QPoint point) const

@@ -39,7 +39,7 @@ public:
     /// Writes one of an activity's texts: in its editor on a card, in its cell in the grid.
     void write(const QString &id, const QString &label, const QString &text) const;
 
-    /// Presses on the handle of an item, and moves just enough to lift it. Returns where the pointer is.
+    /// Presses on the handle of an item, and moves just enough to lift it. Returns where it pressed.
     QPoint lift(const QString &id) const;
     void moveTo(QPoint point) const;
     void releaseAt(QPoint point) const;

@@ -71,6 +71,10 @@ TEST_P(Editing, ADurationIsBroughtWithinLimitsOnceAndOnlyWhenTyped)
     Drive::press(Qt::Key_Tab);
     EXPECT_EQ(field->text(), "0,5");
     EXPECT_TRUE(writes.isEmpty());
+
+    Drive::replaceText(field, "45");
+    layout.set(board.isGrid() ? "list" : "grid");
+    EXPECT_EQ(activity("a").get().duration(), 45) << "what was typed is not lost with its field";
 }
 
 TEST_P(Editing, AnOpenTextFollowsItsActivityThroughAMerge)
