@@ -6,6 +6,17 @@
 
 #include <QMenu>
 
+namespace {
+
+void confirmRemoval(const QString &question, void (*remove)(Scenario &, const QString &),
+                    const Binding<Scenario> &scenario, const QString &id, QWidget *opener)
+{
+    Alert::confirm(opener, question, {}, "Supprimer", StudioButton::Look::Destructive,
+                   [=] { scenario.update([&](Scenario &whole) { remove(whole, id); }); });
+}
+
+}
+
 BoardActions::BoardActions(Binding<Scenario> scenario, Binding<std::optional<QString>> focusMoment, Animator animator,
                            QWidget *board)
     : m_scenario(std::move(scenario))
@@ -32,10 +43,9 @@ void BoardActions::moveMoment(const QString &id, int offset) const
     m_scenario.update([&](Scenario &scenario) { BoardEdits::moveMoment(scenario, id, offset); });
 }
 
-void BoardActions::askToRemoveMoment(const QString &id) const
+void BoardActions::askToRemoveMoment(const Binding<Scenario> &scenario, const QString &id, QWidget *opener)
 {
-    confirmRemoval("Supprimer ce moment et ses activités ?",
-                   [id](Scenario &scenario) { BoardEdits::removeMoment(scenario, id); });
+    confirmRemoval("Supprimer ce moment et ses activités ?", BoardEdits::removeMoment, scenario, id, opener);
 }
 
 void BoardActions::addActivity(const QString &momentID) const
@@ -55,8 +65,7 @@ void BoardActions::moveActivity(const QString &id, int offset) const
 
 void BoardActions::askToRemoveActivity(const QString &id) const
 {
-    confirmRemoval("Supprimer cette activité ?",
-                   [id](Scenario &scenario) { BoardEdits::removeActivity(scenario, id); });
+    confirmRemoval("Supprimer cette activité ?", BoardEdits::removeActivity, m_scenario, id, m_board);
 }
 
 QMenu *BoardActions::momentMenu(const QString &id, BoardPlace place) const
@@ -64,7 +73,7 @@ QMenu *BoardActions::momentMenu(const QString &id, BoardPlace place) const
     QMenu *menu = menuOfMoves(place, [this, id](int offset) { moveMoment(id, offset); });
     menu->addAction("Dupliquer le moment", m_board, [this, id] { duplicateMoment(id); });
     menu->addSeparator();
-    menu->addAction("Supprimer le moment…", m_board, [this, id] { askToRemoveMoment(id); });
+    menu->addAction("Supprimer le moment…", m_board, [this, id] { askToRemoveMoment(m_scenario, id, m_board); });
     return menu;
 }
 
@@ -80,12 +89,6 @@ QMenu *BoardActions::activityMenu(const QString &id, BoardPlace place) const
 void BoardActions::editAnimated(const std::function<void(Scenario &)> &change) const
 {
     animate([&] { m_scenario.update(change); });
-}
-
-void BoardActions::confirmRemoval(const QString &question, const std::function<void(Scenario &)> &removal) const
-{
-    Alert::confirm(m_board, question, {}, "Supprimer", StudioButton::Look::Destructive,
-                   [this, removal] { m_scenario.update(removal); });
 }
 
 QMenu *BoardActions::menuOfMoves(BoardPlace place, const std::function<void(int offset)> &move) const

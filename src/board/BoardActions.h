@@ -23,7 +23,7 @@ public:
     void addMoment() const;
     void duplicateMoment(const QString &id) const;
     void moveMoment(const QString &id, int offset) const;
-    void askToRemoveMoment(const QString &id) const;
+    static void askToRemoveMoment(const Binding<Scenario> &scenario, const QString &id, QWidget *opener);
 
     void addActivity(const QString &momentID) const;
     void duplicateActivity(const QString &id) const;
@@ -38,7 +38,6 @@ public:
 
 private:
     void editAnimated(const std::function<void(Scenario &)> &change) const;
-    void confirmRemoval(const QString &question, const std::function<void(Scenario &)> &removal) const;
     [[nodiscard]] QMenu *menuOfMoves(BoardPlace place, const std::function<void(int offset)> &move) const;
 
     Binding<Scenario> m_scenario;

@@ -23,8 +23,7 @@ IN_LAYOUTS(Dragging, "list", "columns", "grid");
 
 TEST_P(Dragging, ShowsTheLiftedCardAndTheLineAndWritesOnlyOnRelease)
 {
-    open(BoardSketch::scenario("A:a,b"));
-    ScenarioBindings::text(activity("b"), "type").set("read");
+    open(SampleScenarios::withActivityValue(BoardSketch::scenario("A:a,b"), "b", "type", "read"));
     const QWidget *card = board.item("b");
     const QPoint translation = board.before("a") - board.lift("b");
     board.moveTo(board.before("a"));

@@ -2,6 +2,8 @@
 
 #include "app/Placeholder.h"
 #include "app/Windows.h"
+#include "board/BoardActions.h"
+#include "board/BoardEdits.h"
 #include "document/views/ScenarioChoosers.h"
 #include "interchange/views/ScenarioExportView.h"
 #include "ui/Alert.h"
@@ -39,21 +41,14 @@ void EditorFlows::addMoment()
     if (m_state.document().isReadOnly())
         return;
     Windows::commitPendingEdit();
-    QList<Moment> moments = m_state.scenario().get().moments();
-    moments.append(Moment::blank("Moment " + QString::number(moments.size() + 1)));
-    m_state.scenario().update([&](Scenario &scenario) { scenario.setMoments(moments); });
-    m_state.reveal(moments.last().id());
+    QString id;
+    m_state.scenario().update([&](Scenario &scenario) { id = BoardEdits::addMoment(scenario); });
+    m_state.reveal(id);
 }
 
 void EditorFlows::confirmMomentDeletion(const QString &id)
 {
-    const auto remove = [id](Scenario &scenario) {
-        QList<Moment> moments = scenario.moments();
-        moments.removeIf([&](const Moment &moment) { return moment.id() == id; });
-        scenario.setMoments(moments);
-    };
-    Alert::confirm(m_window, "Supprimer ce moment et ses activités ?", {}, "Supprimer", StudioButton::Look::Destructive,
-                   [this, remove] { m_state.scenario().update(remove); });
+    BoardActions::askToRemoveMoment(m_state.scenario(), id, m_window);
 }
 
 void EditorFlows::replaceOrConfirm(const Scenario &scenario)
