@@ -1,5 +1,6 @@
 #include "support/ChatGPTStandIn.h"
 
+#include "core/JSON.h"
 #include "platform/BoundedResponse.h"
 
 #include <QCryptographicHash>
@@ -40,8 +41,9 @@ ChatGPTStandIn::ChatGPTStandIn(LoopbackServer &server)
         revokedTokens.append(field(formOf(request), "token"));
         reply.send(200, "");
     });
-    server.answer("/v1/models", 200, R"({"models": [{"slug": "gpt-a", "display_name": "GPT A", "visibility": "list"},
-                                                    {"slug": "gpt-b", "display_name": "GPT B", "visibility": "list"}]})");
+    server.answerJSON("/v1/models", 200,
+                      JSON::parse(R"({"models": [{"slug": "gpt-a", "display_name": "GPT A", "visibility": "list"},
+                                                    {"slug": "gpt-b", "display_name": "GPT B", "visibility": "list"}]})"));
 }
 
 const TokenSigner &ChatGPTStandIn::signer()

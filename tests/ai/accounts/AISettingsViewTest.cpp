@@ -17,7 +17,7 @@ class AISettingsViewTest : public AccountsTest
 protected:
     AISettingsViewTest()
     {
-        server.answer("/api/tags", 200, R"({"models": []})");
+        server.answerJSON("/api/tags", 200, json(R"({"models": []})"));
         view = std::make_unique<AISettingsView>(*ai);
         activate(view.get());
     }
@@ -54,7 +54,7 @@ TEST_F(AISettingsViewTest, FindsALocalServerAndStopsTryingWhileItsAddressIsTyped
 {
     EXPECT_TRUE(shows("Aucun modèle disponible. Téléchargez et chargez un modèle dans Ollama, puis actualisez."));
     EXPECT_TRUE(shows("Les demandes et votre scénario restent sur cet ordinateur."));
-    server.answer("/v1/models", 200, R"({"data": [{"id": "gemma"}, {"id": "qwen"}]})");
+    server.answerJSON("/v1/models", 200, json(R"({"data": [{"id": "gemma"}, {"id": "qwen"}]})"));
     pick("Service", "LM Studio");
     EXPECT_TRUE(shows("Service connecté. Choisissez votre modèle."));
     pick("Modèle", "qwen");
@@ -77,7 +77,7 @@ TEST_F(AISettingsViewTest, FindsALocalServerAndStopsTryingWhileItsAddressIsTyped
 
 TEST_F(AISettingsViewTest, TakesAKeyTestsATypedModelAndForgetsTheKey)
 {
-    server.answer("/v1/chat/completions", 200, R"({"choices": [{"message": {"content": "OK"}}]})");
+    server.answerJSON("/v1/chat/completions", 200, json(R"({"choices": [{"message": {"content": "OK"}}]})"));
     pick("Service", "Mistral");
     replaceText(field("Clé API"), "  ");
     EXPECT_FALSE(button("Connecter")->isEnabled());
