@@ -1,8 +1,8 @@
 #pragma once
 
-#include "insights/KeyedRows.h"
 #include "insights/LearningOutcomes.h"
 #include "ui/EditorContext.h"
+#include "ui/KeyedRows.h"
 
 class Label;
 class OutcomeRow;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Binding.h"
-#include "insights/KeyedRows.h"
 #include "insights/ScrollingPage.h"
 #include "model/Scenario.h"
+#include "ui/KeyedRows.h"
 
 class MomentTimeline;
 class QAbstractButton;

@@ -44,6 +44,16 @@ void FileChooser::open(QWidget *opener, const QString &title, const FileType &ty
     dialog->open();
 }
 
+void FileChooser::openSeveral(QWidget *opener, const QString &title, const FileType &type, const QString &folder,
+                              const std::function<void(const QStringList &paths)> &chosen)
+{
+    QFileDialog *dialog = makeDialog(opener, title, folder, [](const std::optional<QString> &) {});
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setNameFilter(nameFilter(type));
+    QObject::connect(dialog, &QDialog::accepted, opener, [dialog, chosen] { chosen(dialog->selectedFiles()); });
+    dialog->open();
+}
+
 void FileChooser::save(QWidget *opener, const QString &title, const FileType &type, const QString &proposedPath,
                        Callback done)
 {

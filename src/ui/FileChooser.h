@@ -32,6 +32,10 @@ struct FolderRequest
 
 void open(QWidget *opener, const QString &title, const FileType &type, const QString &folder, Callback done);
 
+/// Calls back only when the teacher has chosen.
+void openSeveral(QWidget *opener, const QString &title, const FileType &type, const QString &folder,
+                 const std::function<void(const QStringList &paths)> &chosen);
+
 /// Asks before replacing a file, and adds the first extension to a name that has none.
 void save(QWidget *opener, const QString &title, const FileType &type, const QString &proposedPath, Callback done);
 

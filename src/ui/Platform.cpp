@@ -31,6 +31,8 @@ QString Platform::wording(QString text)
         {"votre Mac", "votre ordinateur"},
         {"Votre Mac", "Votre ordinateur"},
         {"le Finder", "le gestionnaire de fichiers"},
+        {"⌘↩", "Ctrl+Retour"},
+        {"↩", "Retour"},
     };
     static const QRegularExpression shortcut("([⇧⌥]*)⌘([A-Z0-9,])");
     for (const auto &[theirs, ours] : terms)

@@ -49,6 +49,10 @@ QColor StudioStyle::ink(const QPalette &palette, Ink ink)
         return primary(palette, 0.45);
     case Ink::Accent:
         return palette.color(QPalette::Active, QPalette::Link);
+    case Ink::Success:
+        return QColor(isDark(palette) ? 0x62CF8A : 0x1A7540);
+    case Ink::Warning:
+        return QColor(isDark(palette) ? 0xFFB14D : 0xB25A00);
     case Ink::Danger:
         return QColor(isDark(palette) ? 0xFF7B72 : 0xCF3530);
     }

@@ -6,7 +6,7 @@
 #include <QPalette>
 
 /// The colour of a text or an icon, by what it is for.
-enum class Ink { Primary, Secondary, Tertiary, Accent, Danger };
+enum class Ink { Primary, Secondary, Tertiary, Accent, Success, Warning, Danger };
 
 enum class TextStyle { LargeTitle, Title, Title2, Title3, Headline, Body, Callout, Subheadline, Caption, Caption2 };
 

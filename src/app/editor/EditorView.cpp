@@ -6,9 +6,9 @@
 #include "app/editor/EditorSidebar.h"
 #include "app/editor/EditorToolbar.h"
 #include "app/editor/SaveProblemBanner.h"
-#include "app/editor/StudioSplitter.h"
 #include "discovery/WelcomeView.h"
 #include "ui/InitialFocusReset.h"
+#include "ui/StudioSplitter.h"
 #include "ui/Theme.h"
 
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/editor/StudioSplitter.h"
+#include "ui/StudioSplitter.h"
 
 #include "ui/StudioStyle.h"
 
