@@ -1,0 +1,47 @@
+#include "assistant/views/PromptField.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QtMath>
+
+namespace {
+
+constexpr auto invitation = "Décrivez ce que vous souhaitez…";
+constexpr int maximumLines = 8;
+constexpr QMargins padding(4, 6, 0, 6);
+
+}
+
+PromptField::PromptField(const Binding<QString> &text, QWidget *parent)
+    : PlainTextEdit(invitation, text, parent)
+{
+    setToolTip("Retour pour envoyer ; Maj+Retour pour insérer une nouvelle ligne.");
+    // Files are for the composer, where the editor would insert their addresses.
+    setAcceptDrops(false);
+    setViewportMargins(padding);
+    document()->setDocumentMargin(0);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &PromptField::fitText);
+    fitText();
+}
+
+void PromptField::setHasAttachments(bool hasAttachments)
+{
+    setPlaceholderText(hasAttachments ? "Ajoutez une consigne (facultatif)…" : invitation);
+}
+
+void PromptField::keyPressEvent(QKeyEvent *event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && !(event->modifiers() & ~Qt::KeypadModifier))
+        emit submitted();
+    else
+        PlainTextEdit::keyPressEvent(event);
+}
+
+void PromptField::fitText()
+{
+    const int line = qCeil(QFontMetricsF(font()).height());
+    const int needed = qCeil(document()->size().height());
+    setVerticalScrollBarPolicy(needed > maximumLines * line ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setFixedHeight(std::clamp(needed, line, maximumLines * line) + padding.top() + padding.bottom());
+}
