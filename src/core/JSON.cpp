@@ -184,19 +184,21 @@ private:
             m_bytes.append(rest, special - rest);
             if (special == utf8.end())
                 break;
-            m_bytes += escape(*special);
+            escape(*special);
             rest = special;
         }
         m_bytes += '"';
     }
 
-    static QByteArray escape(char byte)
+    void escape(char byte)
     {
         constexpr std::string_view named = "\"\\\n\r\t";
         constexpr std::string_view names = "\"\\nrt";
+        constexpr std::string_view hexDigits = "0123456789abcdef";
         if (const std::size_t index = named.find(byte); index != std::string_view::npos)
-            return QByteArray("\\") + names[index];
-        return "\\u00" + QByteArray(1, byte).toHex();
+            m_bytes.append('\\').append(names[index]);
+        else
+            m_bytes.append("\\u00").append(hexDigits[byte / 16]).append(hexDigits[byte % 16]);
     }
 
     void number(double number)

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
@@ -25,8 +26,8 @@ bool isComposed(const QString &text)
     return unorm2_quickCheck(unorm2_getNFCInstance(&status), units(text), int(text.size()), &status) == UNORM_YES;
 }
 
-/// QString::normalized takes quadratic time on a long text full of accents.
-QString normalizedWith(const UNormalizer2 *(*form)(UErrorCode *), const QString &text)
+/// `convert` is given a buffer and its size, and returns the size that it needs, as ICU's functions do.
+QString converted(const QString &text, const auto &convert)
 {
     QString result;
     qsizetype length = text.size();
@@ -34,11 +35,43 @@ QString normalizedWith(const UNormalizer2 *(*form)(UErrorCode *), const QString 
     while (length > result.size()) {
         UErrorCode status = U_ZERO_ERROR;
         result.resize(length);
-        length = unorm2_normalize(form(&status), units(text), int(text.size()),
-                                  reinterpret_cast<UChar *>(result.data()), int(result.size()), &status);
+        length = convert(reinterpret_cast<UChar *>(result.data()), int(result.size()), &status);
     }
     result.truncate(length);
     return result;
+}
+
+/// No language piles this many marks on a letter, and sorting them takes quadratic time.
+bool holdsEndlessMarks(const UNormalizer2 *normalizer, QStringView text)
+{
+    constexpr int mostMarks = 100;
+    int marks = 0;
+    for (qsizetype index = 0; index < text.size() && marks <= mostMarks;) {
+        UChar32 character = 0;
+        U16_NEXT(units(text), index, text.size(), character);
+        marks = unorm2_hasBoundaryBefore(normalizer, character) ? 0 : marks + 1;
+    }
+    return marks > mostMarks;
+}
+
+/// QString::normalized takes quadratic time on a long text full of accents.
+QString normalizedWith(const UNormalizer2 *(*form)(UErrorCode *), const QString &text)
+{
+    UErrorCode loading = U_ZERO_ERROR;
+    const UNormalizer2 *normalizer = form(&loading);
+    if (holdsEndlessMarks(normalizer, text))
+        return text;
+    return converted(text, [&](UChar *buffer, int size, UErrorCode *status) {
+        return unorm2_normalize(normalizer, units(text), int(text.size()), buffer, size, status);
+    });
+}
+
+/// Unlike QString::toCaseFolded, this turns "ß" into "ss".
+QString caseFolded(const QString &text)
+{
+    return converted(text, [&](UChar *buffer, int size, UErrorCode *status) {
+        return u_strFoldCase(buffer, size, units(text), int(text.size()), U_FOLD_CASE_DEFAULT, status);
+    });
 }
 
 int compareCodePoints(QStringView left, QStringView right)
@@ -83,9 +116,9 @@ QString Unicode::normalized(const QString &text)
 
 QString Unicode::folded(const QString &text)
 {
-    QString result = normalizedWith(unorm2_getNFDInstance, text.toCaseFolded());
+    QString result = normalizedWith(unorm2_getNFDInstance, caseFolded(text));
     result.removeIf([](QChar character) { return character.category() == QChar::Mark_NonSpacing; });
-    return normalized(result.replace("ß", "ss"));
+    return normalized(result);
 }
 
 QList<QStringView> Unicode::graphemes(QStringView text)

@@ -8,6 +8,15 @@ TEST(Unicode, FoldsCaseAndAccents)
     EXPECT_EQ(Unicode::folded("ÉLÈVE, E\u0301cole, Ça, Straße, ŒUVRE"), "eleve, ecole, ca, strasse, œuvre");
 }
 
+TEST(Unicode, DoesNotSortAnEndlessPileOfMarks)
+{
+    const QString marks = "\u0301\u0316";
+    EXPECT_TRUE(Unicode::equal("x" + marks, "x\u0316\u0301"));
+    const QString piled = "X" + marks.repeated(1000);
+    EXPECT_TRUE(Unicode::normalized(piled) == piled);
+    EXPECT_EQ(Unicode::folded(piled), "x");
+}
+
 TEST(Unicode, NeverCutsACharacter)
 {
     const QString text = "e\u0301😀🇫🇷\r\n👩‍🏫";
