@@ -98,6 +98,14 @@ TEST(ImportZip, RefusesAnyInconsistency)
         EXPECT_EQ(unpackError(bytes), invalid) << what;
 }
 
+TEST(ImportZip, RefusesEntriesThatShareTheirData)
+{
+    const QByteArray large(1000, 'x');
+    const QByteArray bytes = StoredZip::archive({{"a", large}, {"b", ""}});
+    const qsizetype first = bytes.indexOf("PK\1\2");
+    EXPECT_EQ(unpackError(QByteArray(bytes).replace(first + 46 + 1, 46, bytes.sliced(first, 46))), invalid);
+}
+
 TEST(ImportZip, CapsTheNumberAndTheSizeOfEntries)
 {
     QList<StoredZip::Entry> entries;

@@ -128,10 +128,13 @@ ImportZip::Files ImportZip::files(QByteArrayView archive)
     const Directory directory = readDirectory(archive);
     Files files;
     qsizetype total = 0;
+    qsizetype packedTotal = 0;
     qsizetype position = directory.start;
     while (files.size() < directory.entryCount) {
         const Entry entry = readEntry({archive, position}, directory);
         checkUnpackedSize(total += entry.size);
+        // Entries that overlap could have the same megabytes decoded thousands of times.
+        require((packedTotal += entry.packedSize) <= directory.start);
         const std::optional<QString> name = Unicode::fromUtf8(entry.name);
         require(name && !files.contains(Unicode::normalized(*name)));
         files.insert(Unicode::normalized(*name), content(entry, archive.first(directory.start)));
