@@ -6,11 +6,9 @@
 
 namespace {
 
-struct Table
-{
-    QHash<QString, QString> ids; ///< By the token of a name. Empty for a name that several competencies share.
-    qsizetype longestName = 0;
-};
+/// Ids by the token of a name. The id is empty for a name that several competencies share, and for what is only
+/// the start of a name, up to one of its commas.
+using Table = QHash<QString, QString>;
 
 QStringList namesOf(const CompetencyCatalog::Competency &competency, const CompetencyCatalog &catalog)
 {
@@ -34,10 +32,13 @@ Table buildTable()
     for (const CompetencyCatalog::Competency &competency : catalog->competencies) {
         for (const QString &name : namesOf(competency, catalog.value())) {
             const QString token = ImportValues::token(name);
-            const bool isShared = table.ids.value(token, competency.id) != competency.id;
-            table.ids.insert(token, isShared ? QString() : competency.id);
-            table.longestName = std::max(table.longestName, token.size());
+            const bool isShared = table.value(token, competency.id) != competency.id;
+            table.insert(token, isShared ? QString() : competency.id);
         }
+    }
+    for (const QString &name : table.keys()) {
+        for (qsizetype comma = name.indexOf(','); comma >= 0; comma = name.indexOf(',', comma + 1))
+            table.insert(name.first(comma), table.value(name.first(comma)));
     }
     return table;
 }
@@ -56,15 +57,20 @@ QStringView withoutSeparators(QStringView text)
 QString takeName(QStringView &rest)
 {
     static const Table table = buildTable();
-    for (qsizetype length = std::min(rest.size(), table.longestName); length > 0; --length) {
-        if (length < rest.size() && rest[length] != ',')
-            continue;
-        if (const QString id = table.ids.value(rest.first(length).toString()); !id.isEmpty()) {
-            rest = withoutSeparators(rest.sliced(length));
-            return id;
+    QString id;
+    qsizetype length = 0;
+    for (const QStringView piece : qTokenize(rest, u',')) {
+        const QString start = QStringView(rest.begin(), piece.end()).toString();
+        const auto known = table.find(start);
+        if (known == table.end())
+            break;
+        if (!known->isEmpty()) {
+            id = *known;
+            length = start.size();
         }
     }
-    return {};
+    rest = withoutSeparators(rest.sliced(length));
+    return id;
 }
 
 }

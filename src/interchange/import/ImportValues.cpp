@@ -55,6 +55,26 @@ QHash<QString, QHash<QString, QString>> choicesByToken()
     return fields;
 }
 
+/// The stored value that each token names. Of two options with the same name, the first keeps it.
+QHash<QString, QString> valuesByToken(const QList<SchoolCatalog::Option> &options)
+{
+    QHash<QString, QString> values;
+    for (const SchoolCatalog::Option &option : options) {
+        for (const QString &name : QStringList{option.value} + option.labels.values())
+            values.insert(token(name), values.value(token(name), option.value));
+    }
+    return values;
+}
+
+/// By system. Not hashed, since a file may name a system of megabytes, then look up a million levels.
+QMap<QString, QHash<QString, QString>> levelsByToken(const SchoolCatalog &catalog)
+{
+    QMap<QString, QHash<QString, QString>> systems;
+    for (const auto &[system, levels] : catalog.levels.asKeyValueRange())
+        systems.insert(system, valuesByToken(levels));
+    return systems;
+}
+
 /// The number in the first group of the pattern's first match.
 std::optional<double> numberIn(const QString &text, const QRegularExpression &pattern)
 {
@@ -177,12 +197,9 @@ QString ImportValues::school(const QString &text, const std::optional<QString> &
     const Result<SchoolCatalog> &catalog = SchoolCatalog::bundled();
     if (!catalog)
         return text;
-    const auto isWanted = [wanted = token(text)](const QString &name) { return token(name) == wanted; };
-    for (const SchoolCatalog::Option &option : system ? catalog->levels.value(*system) : catalog->systems) {
-        if (isWanted(option.value) || std::ranges::any_of(option.labels, isWanted))
-            return option.value;
-    }
-    return trimmed(text);
+    static const auto systems = valuesByToken(catalog->systems);
+    static const auto levels = levelsByToken(catalog.value());
+    return (system ? levels.value(*system) : systems).value(token(text), trimmed(text));
 }
 
 void ImportValues::aias(const QString &text, Activity &activity)

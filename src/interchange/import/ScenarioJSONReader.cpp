@@ -113,9 +113,10 @@ Moment ldjSession(const JSONValue &source, qsizetype number, double classSize)
     notes.removeAll(QString());
     moment.fields.set("notes", notes.join("\n\n"));
 
+    const double sessionSize = groupSize(source, classSize);
     QList<Activity> activities;
     for (const JSONValue &element : source["slas"].toArray())
-        activities.append(ldjActivity(element, groupSize(source, classSize)));
+        activities.append(ldjActivity(element, sessionSize));
     moment.setActivities(activities);
     return moment;
 }
@@ -140,10 +141,11 @@ Scenario ldj(const JSONValue &root)
     }
     scenario.setMetaValue("sliders", outcomes);
 
+    const double classSize = groupSize(root, 0);
     QList<Moment> moments;
     for (const JSONValue &session : root["activities"].toArray()) {
         budget.spend(1 + session["slas"].toArray().size());
-        moments.append(ldjSession(session, moments.size() + 1, groupSize(root, 0)));
+        moments.append(ldjSession(session, moments.size() + 1, classSize));
     }
     scenario.setMoments(moments);
     return scenario;
