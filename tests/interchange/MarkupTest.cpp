@@ -63,6 +63,8 @@ TEST(SafeMarkup, RefusesDeclarationsAndMalformedXml)
         {nested(XmlTree::maximumDepth + 1), invalid},
         {"<!--" + QByteArray(" word").repeated(2000) + "-->" + withAttributes(900), ""},
         {withAttributes(2000), invalid},
+        // One byte of this letter is that of "<".
+        {utf16WithoutMark(QString(withAttributes(2000)).replace('a', u'\u4E3C')), invalid},
     };
     for (const auto &[bytes, message] : cases)
         EXPECT_EQ(errorOf([&] { return SafeMarkup::xml(bytes); }), message) << bytes.left(40).data();
@@ -75,11 +77,19 @@ TEST(SafeMarkup, RepairsAPageAndIgnoresTheEncodingThatItClaims)
     EXPECT_EQ(texts(page.firstDescendant(u"body")->children(u"p")), (QStringList{"été\u00A0", "b"}));
 }
 
+TEST(SafeMarkup, TakesALongTextAfterALessThanSignForNoTag)
+{
+    const QString words = QString(" été").repeated(5000);
+    EXPECT_TRUE(SafeMarkup::html("<script>a<b" + words + "</script><p>" + words).firstDescendant(u"p")->text()
+                == words);
+}
+
 TEST(SafeMarkup, RefusesOldDoctypesAndEndlessMarkup)
 {
     EXPECT_EQ(errorOf([] { return SafeMarkup::html(R"(<!DOCTYPE html PUBLIC "-//W3C//DTD HTML 4.01//EN"><p>)"); }),
               "Ce document HTML contient des déclarations non prises en charge.");
-    for (const QByteArray &page : {nested(100'000), withAttributes(2000)})
+    for (const QByteArray &page : {nested(100'000), withAttributes(2000), withAttributes(2000).replace("> x", "<"),
+                                   withAttributes(2000).replace("' a", "'a")})
         EXPECT_EQ(errorOf([&] { return SafeMarkup::html(page); }), "Ce document HTML est trop complexe pour être lu.");
 }
 

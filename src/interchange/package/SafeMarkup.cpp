@@ -5,6 +5,7 @@
 #include "model/ScenarioError.h"
 
 #include <QBuffer>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <libxml/HTMLparser.h>
@@ -17,39 +18,63 @@ namespace {
 constexpr auto xmlDeclarationsRefused = "Les déclarations d’entités XML ne sont pas acceptées.";
 constexpr auto xmlInvalid = "Le document contient un fichier XML invalide.";
 
-bool holdsDeclarations(const QString &text)
-{
-    return text.contains("<!DOCTYPE", Qt::CaseInsensitive) || text.contains("<!ENTITY", Qt::CaseInsensitive);
-}
-
-/// How many words a tag has, from just after its "<". Quoted values do not count.
-int wordsInTag(std::string_view tag)
-{
-    int words = 0;
-    bool followsSpace = true;
-    for (size_t index = 0; index < tag.size() && tag[index] != '>'; ++index) {
-        const char byte = tag[index];
-        if (byte == '"' || byte == '\'')
-            index = std::min(tag.find(byte, index + 1), tag.size());
-        const bool isSpace = QChar::isSpace(uchar(byte));
-        words += followsSpace && !isSpace;
-        followsSpace = isSpace;
-    }
-    return words;
-}
-
 /// Both parsers compare each attribute of a tag with all those before it, which for a million would take hours.
-bool holdsEndlessTag(const QByteArray &markup)
+constexpr int mostAttributes = 1000;
+
+bool holdsDeclarations(const QByteArray &utf8)
 {
-    constexpr int mostWords = 1000;
-    for (qsizetype start = markup.indexOf('<'); start >= 0;) {
-        const qsizetype next = markup.indexOf('<', start + 1);
-        const std::string_view tag(markup.begin() + start + 1, next < 0 ? markup.end() : markup.begin() + next);
-        if (!tag.starts_with('!') && wordsInTag(tag) > mostWords)
+    for (qsizetype start = utf8.indexOf("<!"); start >= 0; start = utf8.indexOf("<!", start + 1)) {
+        for (const std::string_view declaration : {"<!DOCTYPE", "<!ENTITY"}) {
+            if (qstrnicmp(utf8.constData() + start, declaration.data(), declaration.size()) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The characters that the XML parser will see, which recognises UTF-16 even without its byte-order mark.
+QByteArray asUtf8(const QByteArray &xml)
+{
+    const auto encoding = QStringConverter::encodingForData(xml, u'<').value_or(QStringConverter::Utf8);
+    if (encoding == QStringConverter::Utf8 && xml.isValidUtf8())
+        return xml;
+    (void)ScenarioImporter::text(xml); // Refuses what is neither UTF-8 nor UTF-16.
+    return QString(QStringDecoder(encoding).decode(xml)).toUtf8();
+}
+
+/// How many quoted values an XML tag has, from just after its "<".
+int valuesInTag(std::string_view tag)
+{
+    int values = 0;
+    for (size_t index = 0; index < tag.size() && tag[index] != '>'; ++index) {
+        if (tag[index] == '"' || tag[index] == '\'') {
+            index = std::min(tag.find(tag[index], index + 1), tag.size());
+            ++values;
+        }
+    }
+    return values;
+}
+
+bool holdsEndlessTag(const QByteArray &xml)
+{
+    for (qsizetype start = xml.indexOf('<'); start >= 0;) {
+        const qsizetype next = xml.indexOf('<', start + 1);
+        const std::string_view tag(xml.begin() + start + 1, next < 0 ? xml.end() : xml.begin() + next);
+        if (!tag.starts_with('!') && valuesInTag(tag) > mostAttributes)
             return true;
         start = next;
     }
     return false;
+}
+
+void checkBeforeParsing(const QByteArray &xml)
+{
+    const QByteArray utf8 = asUtf8(xml);
+    if (holdsDeclarations(utf8))
+        throw ScenarioError::invalid(xmlDeclarationsRefused);
+    // XML has no place for a NUL, which could hide a tag in UTF-16 further on.
+    if (utf8.contains('\0') || holdsEndlessTag(utf8))
+        throw ScenarioError::invalid(xmlInvalid);
 }
 
 void addToken(XmlTree &tree, const QXmlStreamReader &reader)
@@ -68,7 +93,6 @@ void addToken(XmlTree &tree, const QXmlStreamReader &reader)
         tree.addText(reader.text());
         break;
     case QXmlStreamReader::DTD:
-        // UTF-16 without its byte-order mark hides the declaration from a search, but not from the parser.
         throw ScenarioError::invalid(xmlDeclarationsRefused);
     case QXmlStreamReader::Invalid:
         throw ScenarioError::invalid(xmlInvalid);
@@ -77,11 +101,26 @@ void addToken(XmlTree &tree, const QXmlStreamReader &reader)
     }
 }
 
-/// Receives libxml2's events. Its own tree is never built: that takes a hundred bytes and more for each tag.
+/// Feeds libxml2 and receives its events. Its own tree is never built: that takes a hundred bytes and more for each
+/// tag.
 struct PageListener
 {
+    const htmlParserCtxt &context;
+    QByteArrayView unread;
     XmlTree &tree;
     bool isTooDeep = false;
+
+    /// Only the parser knows where a tag of HTML ends. It keeps two slots for each attribute, and doubles its room.
+    [[nodiscard]] bool isTooComplex() const { return isTooDeep || context.maxatts > 4 * mostAttributes; }
+
+    static int read(void *self, char *buffer, int room)
+    {
+        PageListener &listener = *static_cast<PageListener *>(self);
+        const qsizetype length = listener.isTooComplex() ? 0 : std::min<qsizetype>(room, listener.unread.size());
+        std::copy_n(listener.unread.begin(), length, buffer);
+        listener.unread = listener.unread.sliced(length);
+        return int(length);
+    }
 
     static PageListener &of(void *parser)
     {
@@ -109,31 +148,28 @@ struct PageListener
     static void text(void *parser, const xmlChar *text, int length) { of(parser).tree.addText(decoded(text, length)); }
 };
 
-/// False when the page nests too deeply.
+/// False when the page nests too deeply or has an endless tag.
 bool readPage(const QByteArray &utf8, XmlTree &tree)
 {
     constexpr int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC | HTML_PARSE_NOERROR
                             | HTML_PARSE_NOWARNING | int(XML_PARSE_HUGE);
     const std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxt *)> parser(htmlNewParserCtxt(), htmlFreeParserCtxt);
     Q_CHECK_PTR(parser);
-    PageListener listener{tree};
+    PageListener listener{*parser, utf8, tree};
     parser->_private = &listener;
     *parser->sax = {.startElement = PageListener::start,
                     .endElement = PageListener::end,
                     .characters = PageListener::text,
                     .ignorableWhitespace = PageListener::text};
-    htmlCtxtReadMemory(parser.get(), utf8.constData(), int(utf8.size()), nullptr, "UTF-8", options);
-    return !listener.isTooDeep;
+    htmlCtxtReadIO(parser.get(), PageListener::read, nullptr, &listener, nullptr, "UTF-8", options);
+    return !listener.isTooComplex();
 }
 
 }
 
 XmlNode SafeMarkup::xml(const QByteArray &bytes)
 {
-    if (holdsDeclarations(ScenarioImporter::text(bytes)))
-        throw ScenarioError::invalid(xmlDeclarationsRefused);
-    if (holdsEndlessTag(bytes))
-        throw ScenarioError::invalid(xmlInvalid);
+    checkBeforeParsing(bytes);
     // From a device, the parser decodes a little at a time instead of the whole file at once.
     QBuffer device;
     device.setData(bytes);
@@ -150,14 +186,13 @@ XmlNode SafeMarkup::xml(const QByteArray &bytes)
 XmlNode SafeMarkup::html(const QString &text)
 {
     static const QRegularExpression html5Doctype = Unicode::pattern(R"((?i)<!doctype\s+html\s*>)");
-    const QByteArray page = [&] {
-        const QString rest = QString(text).remove(html5Doctype);
-        if (holdsDeclarations(rest))
-            throw ScenarioError::invalid("Ce document HTML contient des déclarations non prises en charge.");
-        return rest.toUtf8();
-    }();
+    QByteArray page;
+    for (const QStringView piece : QStringView(text).split(html5Doctype))
+        page += piece.toUtf8();
+    if (holdsDeclarations(page))
+        throw ScenarioError::invalid("Ce document HTML contient des déclarations non prises en charge.");
     const XmlNode::Tree tree(new XmlTree);
-    if (holdsEndlessTag(page) || !readPage(page, *tree))
+    if (!readPage(page, *tree))
         throw ScenarioError::invalid("Ce document HTML est trop complexe pour être lu.");
     tree->finish();
     return XmlNode(tree);

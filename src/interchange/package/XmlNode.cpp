@@ -1,5 +1,7 @@
 #include "interchange/package/XmlNode.h"
 
+#include <algorithm>
+
 XmlNode::XmlNode(Tree tree)
     : m_tree(std::move(tree))
 {
@@ -66,8 +68,8 @@ XmlNode XmlNode::at(int index) const
 
 int XmlNode::find(QStringView name, int index) const
 {
-    const int end = element().next;
-    while (index < end && m_tree->word(m_tree->m_elements[index].name) != name)
-        ++index;
-    return index;
+    // A walk of the descendants would go over the same elements again at each level of a deep document.
+    const std::vector<int> &named = m_tree->elementsNamed(name);
+    const auto found = std::ranges::lower_bound(named, index);
+    return found == named.end() ? element().next : std::min(*found, element().next);
 }

@@ -56,10 +56,14 @@ void XmlTree::finish()
         close();
 }
 
-XmlTree::Range XmlTree::store(QStringView word)
+XmlTree::Range XmlTree::store(QStringView text)
 {
-    m_words += word;
-    return {int(m_words.size() - word.size()), int(m_words.size())};
+    Range &recent = m_recentWords[qHash(text) % m_recentWords.size()];
+    if (word(recent) != text) {
+        recent = {int(m_words.size()), int(m_words.size() + text.size())};
+        m_words += text;
+    }
+    return recent;
 }
 
 QStringView XmlTree::word(Range range) const
@@ -70,4 +74,16 @@ QStringView XmlTree::word(Range range) const
 QStringView XmlTree::text(Range range) const
 {
     return QStringView(m_text).sliced(range.begin, range.end - range.begin);
+}
+
+const std::vector<int> &XmlTree::elementsNamed(QStringView name)
+{
+    if (const auto known = m_elementsByName.find(name); known != m_elementsByName.end())
+        return known->second;
+    std::vector<int> &indexes = m_elementsByName[name.toString()];
+    for (int index = 0; index < std::ssize(m_elements); ++index) {
+        if (word(m_elements[index].name) == name)
+            indexes.push_back(index);
+    }
+    return indexes;
 }

@@ -3,7 +3,9 @@
 #include <QSharedData>
 #include <QString>
 
+#include <array>
 #include <deque>
+#include <map>
 #include <vector>
 
 /// The storage behind `XmlNode`, filled by a parser. Elements lie in one list in document order and their text in
@@ -51,13 +53,18 @@ private:
         int next = 0;     ///< The first element that is not inside this one.
     };
 
-    [[nodiscard]] Range store(QStringView word);
+    [[nodiscard]] Range store(QStringView text);
     [[nodiscard]] QStringView word(Range range) const;
     [[nodiscard]] QStringView text(Range range) const;
 
+    /// The indexes of the elements of that name, in order.
+    [[nodiscard]] const std::vector<int> &elementsNamed(QStringView name);
+
     std::deque<Element> m_elements;
     std::deque<Attribute> m_attributes;
-    QString m_words; ///< Names and attribute values.
+    QString m_words;                       ///< Names and attribute values.
+    std::array<Range, 1024> m_recentWords; ///< By their hash. The same few words fill most of a document.
     QString m_text;
+    std::map<QString, std::vector<int>, std::less<>> m_elementsByName; ///< For the names asked for so far.
     std::vector<int> m_open;
 };
