@@ -8,8 +8,6 @@
 #include "interchange/package/StoredZip.h"
 #include "support/SampleScenarios.h"
 
-#include <malloc.h>
-
 namespace {
 
 QByteArray exported(const Scenario &scenario, ScenarioFormat format)
@@ -101,9 +99,5 @@ int main()
 {
     // First, while this process is small: each measure of memory starts from a copy of it.
     bombs();
-    // Left to itself the allocator recycles small buffers but asks the system for each large one, so that only the
-    // larger scenario would pay for fresh pages at every round.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
     formats();
 }

@@ -11,6 +11,19 @@ namespace {
 
 constexpr auto formatName = "trevalune-export";
 
+/// Of the text in UTF-8, encoded a line at a time since a page can be large.
+quint32 checksumOf(QStringView text)
+{
+    quint32 checksum = 0;
+    while (!text.isEmpty()) {
+        const qsizetype lineEnd = text.indexOf('\n');
+        const QStringView line = lineEnd < 0 ? text : text.first(lineEnd + 1);
+        checksum = StoredZip::crc32(line.toUtf8(), checksum);
+        text = text.sliced(line.size());
+    }
+    return checksum;
+}
+
 }
 
 QByteArray ExportPayload::encode(const Scenario &scenario, quint32 checksum)
@@ -45,7 +58,7 @@ std::optional<Scenario> ExportPayload::html(const QString &page)
     if (payloadLength < 0 || bodyStart < 0 || bodyEnd < bodyStart)
         return std::nullopt;
     const QStringView body = QStringView(page).first(bodyEnd + bodyEndTag.size()).sliced(bodyStart);
-    return decode(afterMarker.first(payloadLength).toUtf8(), StoredZip::crc32(body.toUtf8()));
+    return decode(afterMarker.first(payloadLength).toUtf8(), checksumOf(body));
 }
 
 std::optional<Scenario> ExportPayload::word(const QByteArray &bytes)

@@ -70,7 +70,7 @@ TEST(ExportHTML, LaysOutAHandout)
     const ExportContent content(withActivities(json(R"([{"type": "read", "instructions": "# <b>\n> %2"}])")),
                                 Audience::Students);
     const QString colors = "--c:#4FD1C5;--tint:#E3F8F6;--deep:#245E59";
-    const QString page = QString(ExportHTML::body(content, noon)).replace(colors, "COLORS");
+    const QString page = QString(ExportHTML::body(content, noon).join()).replace(colors, "COLORS");
     for (
         const QString piece : {
             R"(<div class="summary"><span>10 min</span><span>1 séance</span><span>1 activité</span></div>)",

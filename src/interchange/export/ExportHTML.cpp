@@ -54,15 +54,18 @@ QByteArray ExportHTML::document(const Scenario &scenario, Audience audience, Mat
 {
     const ExportContent content(scenario, audience);
     const bool typesets = math == Math::Typeset;
-    QByteArray visible = "<body><main>\n" + body(content, date);
-    visible.append("\n</main>").append(typesets ? "<script>renderMath(document.body)</script>" : "").append("</body>");
+    QByteArrayList visible = QByteArrayList{"<body><main>\n"} + body(content, date);
+    visible += {"\n</main>", typesets ? "<script>renderMath(document.body)</script>" : "", "</body>"};
+    quint32 checksum = 0;
+    for (const QByteArray &piece : std::as_const(visible))
+        checksum = StoredZip::crc32(piece, checksum);
 
     // Escaped, so that no "</script>" in a text ends the element.
-    const QByteArray payload = ExportPayload::encode(scenario, StoredZip::crc32(visible)).replace("<", "\\u003c");
+    const QByteArray payload = ExportPayload::encode(scenario, checksum).replace("<", "\\u003c");
     const QString title = "\n<title>" + Unicode::withLineFeeds(content.title.toHtmlEscaped()) + "</title>\n";
     const QByteArray head = pageStart + (typesets ? title + KaTeX::head() : title).toUtf8() + "\n<style>"
                             + Bundle::module().contents("export.css") + "</style>\n" + ExportPayload::htmlMarker;
-    return QByteArrayList{head, payload, "</script>\n</head>", visible, "</html>"}.join();
+    return (QByteArrayList{head, payload, "</script>\n</head>"} << visible << "</html>").join();
 }
 
 QString ExportHTML::markdown(const QString &text)

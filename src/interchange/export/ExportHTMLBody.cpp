@@ -173,13 +173,13 @@ QStringList chapter(const Part &part, const ExportContent &content)
 
 }
 
-QByteArray ExportHTML::body(const ExportContent &content, const QDateTime &date)
+QByteArrayList ExportHTML::body(const ExportContent &content, const QDateTime &date)
 {
     // An import turns every line end into a line feed, and must then find the same checksum.
     const auto lines = [](const QStringList &pieces) {
         return Unicode::withLineFeeds(pieces.join('\n')).toUtf8() + '\n';
     };
-    QByteArray html = lines(cover(content) + introduction(content));
+    QByteArrayList html{lines(cover(content) + introduction(content))};
     for (const Part &part : content.parts)
         html += lines(chapter(part, content));
     html += fill("<footer><span>%1</span></footer>", ExportContent::closingLine(date)).toUtf8();

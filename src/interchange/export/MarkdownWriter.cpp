@@ -77,5 +77,6 @@ QString ScenarioExporter::markdown(const Scenario &scenario, Audience audience)
         blocks += parameterBlocks(scenario.meta());
     for (const Moment &moment : scenario.moments())
         blocks += momentBlocks(moment, audience);
-    return blocks.join("\n\n") + '\n';
+    blocks.last() += '\n';
+    return blocks.join("\n\n");
 }

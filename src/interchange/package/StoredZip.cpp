@@ -61,7 +61,7 @@ QByteArray StoredZip::archive(const QList<Entry> &entries)
     return files;
 }
 
-quint32 StoredZip::crc32(QByteArrayView bytes)
+quint32 StoredZip::crc32(QByteArrayView bytes, quint32 previous)
 {
-    return quint32(crc32_z(0, reinterpret_cast<const Bytef *>(bytes.data()), bytes.size()));
+    return quint32(crc32_z(previous, reinterpret_cast<const Bytef *>(bytes.data()), bytes.size()));
 }

@@ -15,6 +15,7 @@ struct Entry
 /// Throws a `UserError` for what the format's 16-bit and 32-bit fields cannot hold.
 [[nodiscard]] QByteArray archive(const QList<Entry> &entries);
 
-[[nodiscard]] quint32 crc32(QByteArrayView bytes);
+/// `previous` is the checksum of the bytes before these.
+[[nodiscard]] quint32 crc32(QByteArrayView bytes, quint32 previous = 0);
 
 }
