@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,10 +49,27 @@ UserError failure(const char *action, const QString &path, int error)
 constexpr auto reading = "de lire";
 constexpr auto writing = "d’enregistrer";
 
+constexpr QIODevice::OpenMode writeMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
 /// A folder, a pipe or a device.
 bool isSpecial(const QFileInfo &info)
 {
     return info.exists() && !info.isFile();
+}
+
+/// Opens a file that has no name yet, of which a crash leaves nothing. Not every file system can.
+bool openUnnamed(QFile &file, const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    return descriptor >= 0 && file.open(descriptor, writeMode, QFile::AutoCloseHandle);
+}
+
+/// Fails when the name is taken.
+bool giveName(const QFile &unnamed, const QString &path)
+{
+    const QByteArray source = "/proc/self/fd/" + QByteArray::number(unnamed.handle());
+    return ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW)
+           == 0;
 }
 
 /// Creates the file and waits until its bytes are on the disk. Returns the system's error, after which no
@@ -59,14 +77,16 @@ bool isSpecial(const QFileInfo &info)
 int create(const QString &path, const QByteArray &bytes, std::optional<QFile::Permissions> permissions = {})
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    const bool isNamed = !openUnnamed(file, QFileInfo(path).path());
+    if (isNamed && !file.open(writeMode | QIODevice::NewOnly))
         return errno ? errno : EIO;
     if (permissions)
         file.setPermissions(*permissions);
-    if (file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0)
+    if (file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0 && (isNamed || giveName(file, path)))
         return 0;
     const int error = errno ? errno : EIO;
-    QFile::remove(path);
+    if (isNamed)
+        QFile::remove(path);
     return error;
 }
 
@@ -102,7 +122,7 @@ void Files::writeAtomically(const QString &path, const QByteArray &bytes)
         throw failure(writing, path, EACCES);
 
     const QString target = info.exists() ? info.canonicalFilePath() : path;
-    const QString draft = QFileInfo(target).dir().filePath('.' + Uuid::fresh());
+    const QString draft = QFileInfo(target).dir().filePath(".trevalune-" + Uuid::fresh() + ".tmp");
     if (const int error = create(draft, bytes, info.exists() ? std::optional(info.permissions()) : std::nullopt))
         throw failure(writing, path, error);
     if (std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(target).constData()) != 0) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr qsizetype maximumNameCharacters = 80;
 
-/// Of the 255 bytes of a file name, the rest is for a number, the extension and an atomic write's suffix.
+/// Of the 255 bytes of a file name, the rest is for a number and the extension.
 constexpr qsizetype maximumNameBytes = 240;
 
 bool isUnsafeInName(char32_t character)
