@@ -81,8 +81,7 @@ void AppMenuBar::fillRecentFiles(QMenu *menu)
     menu->clear();
     const QStringList paths = RecentFiles::paths(m_app.preferences);
     for (const QString &path : paths) {
-        // A tab would start the column of shortcuts.
-        const QString name = QFileInfo(path).completeBaseName().replace('\t', ' ');
+        const QString name = QFileInfo(path).completeBaseName();
         menu->addAction(PlainText::withoutMnemonic(name), this, [this, path] { m_app.openFiles({path}); });
     }
     menu->addSeparator();

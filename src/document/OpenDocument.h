@@ -68,7 +68,6 @@ public:
     void close();
 
 signals:
-
     void pathChanged();
 
 private:
