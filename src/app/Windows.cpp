@@ -2,8 +2,30 @@
 
 #include <QInputMethod>
 
+namespace {
+
+/// Keeps a sheet in the middle of its window. One that opens together with the window would otherwise stay where
+/// that was before the window manager placed it.
+class SheetCentring : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *window = static_cast<QWidget *>(watched);
+        if (QWidget *sheet = event->type() == QEvent::Move ? Windows::sheetOf(window) : nullptr)
+            sheet->move(window->frameGeometry().center() - sheet->rect().center());
+        return false;
+    }
+};
+
+}
+
 void Windows::bringToFront(QWidget *window)
 {
+    if (!window->isVisible())
+        window->installEventFilter(new SheetCentring(window));
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();

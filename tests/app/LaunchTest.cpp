@@ -176,7 +176,12 @@ TEST_F(LaunchTest, EveryEditorObeysTheOptions)
     EXPECT_FALSE(StudioStyle::isDark(QApplication::activeWindow()->palette()));
 
     launch({"--export", plan});
-    EXPECT_TRUE(Drive::window<Sheet>()->windowTitle().startsWith("Exporter"));
+    const auto *sheet = Drive::window<Sheet>();
+    EXPECT_TRUE(sheet->windowTitle().startsWith("Exporter"));
+    EXPECT_TRUE(Drive::waitUntil([sheet] {
+        const QWidget *window = sheet->parentWidget();
+        return window->x() > 0 && (sheet->geometry().center() - window->geometry().center()).manhattanLength() < 50;
+    }));
 }
 
 TEST_F(LaunchTest, ARecentFileReopensFromTheMenu)
