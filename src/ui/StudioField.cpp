@@ -8,6 +8,15 @@
 #include <QTextLayout>
 #include <QtMath>
 
+namespace {
+
+bool isByTabKey(const QFocusEvent &event)
+{
+    return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason;
+}
+
+}
+
 StudioField::StudioField(const QString &label, const Binding<QString> &text, Lines lines, Look look, QWidget *parent)
     : PlainTextEdit(label, text, parent)
     , m_lines(lines)
@@ -68,6 +77,22 @@ bool StudioField::event(QEvent *event)
     if (event->type() == QEvent::Resize && heightForWidth(width()) != height())
         updateGeometry();
     return PlainTextEdit::event(event);
+}
+
+void StudioField::focusInEvent(QFocusEvent *event)
+{
+    PlainTextEdit::focusInEvent(event);
+    // A dialog that opens feigns the Tab key on its first field, before that field has the focus.
+    if (m_lines != Lines::Multiple && isByTabKey(*event) && hasFocus())
+        selectAll();
+}
+
+/// The selection stays while a menu or another window has the focus.
+void StudioField::focusOutEvent(QFocusEvent *event)
+{
+    PlainTextEdit::focusOutEvent(event);
+    if (textCursor().hasSelection() && (isByTabKey(*event) || event->reason() == Qt::MouseFocusReason))
+        select({selection().start, 0});
 }
 
 void StudioField::keyPressEvent(QKeyEvent *event)

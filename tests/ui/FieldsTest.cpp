@@ -95,6 +95,26 @@ TEST(StudioField, GoesBackWhenTheWriteIsRefusedAndLeavesUndoToTheWindow)
     EXPECT_EQ(undone, 1);
 }
 
+TEST(StudioField, TypingAfterTabReplacesATitleButNotALongText)
+{
+    Store<QString> title("Sans titre");
+    Store<QString> notes("Notes");
+    auto *titleField = new StudioField("Titre", title.binding());
+    Form form(new StudioField("Notes", notes.binding(), StudioField::Lines::Multiple));
+    form.layout()->addWidget(titleField);
+    titleField->show();
+
+    Drive::press(Qt::Key_Tab);
+    Drive::type("Plan");
+    EXPECT_EQ(title.value, "Plan");
+
+    Drive::press(Qt::CTRL | Qt::Key_A);
+    Drive::press(Qt::Key_Tab);
+    Drive::type("-");
+    EXPECT_EQ(notes.value, "-Notes");
+    EXPECT_EQ(titleField->selection().length, 0);
+}
+
 TEST(StudioField, GrowsWithItsTextUpToItsLimit)
 {
     Store<QString> text("Un");
