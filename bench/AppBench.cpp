@@ -4,6 +4,7 @@
 #include "app/editor/EditorView.h"
 #include "support/SampleScenarios.h"
 #include "support/ScratchFolder.h"
+#include "ui/Platform.h"
 #include "ui/StudioField.h"
 #include "ui/StudioStyle.h"
 #include "ui/Theme.h"
@@ -118,7 +119,7 @@ double typingInTheTitle(int activityCount)
 
 int main(int argc, char **argv)
 {
-    const QApplication application(argc, argv);
+    const auto application = Platform::makeApplication(argc, argv);
     if (QApplication::arguments().contains(emptyWindowOption))
         return showEmptyWindow();
 

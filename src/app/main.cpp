@@ -9,7 +9,7 @@
 
 int main(int argc, char **argv)
 {
-    const QApplication application(argc, argv);
+    const auto application = Platform::makeApplication(argc, argv);
     QApplication::setApplicationName("Trevalune");
     const LaunchOptions options = LaunchOptions::parse(QApplication::arguments().mid(1));
 
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     const TerminationSignals termination;
     QObject::connect(&instance, &SingleInstance::relaunched, &app, &TrevaluneApp::present);
     QObject::connect(&termination, &TerminationSignals::received, &app, &TrevaluneApp::terminate);
-    QObject::connect(&application, &QApplication::commitDataRequest, &app, &TrevaluneApp::secureDocuments);
+    QObject::connect(application.get(), &QApplication::commitDataRequest, &app, &TrevaluneApp::secureDocuments);
     QObject::connect(&app, &TrevaluneApp::finished, [] { QApplication::exit(); });
     app.start();
     return QApplication::exec();

@@ -7,6 +7,21 @@
 
 namespace {
 
+constexpr auto openGLVariable = "QT_XCB_GL_INTEGRATION";
+
+/// Qt and the web engine each warn once that there is no OpenGL, in no logging category that could be turned off.
+void hushMissingOpenGL()
+{
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            const bool isExpected = type == QtWarningMsg
+                                    && (message.startsWith("QXcbIntegration: Cannot create platform OpenGL context")
+                                        || message.startsWith("No suitable graphics backend found"));
+            if (!isExpected)
+                print(type, context, message);
+        });
+}
+
 QString shortcutText(const QRegularExpressionMatch &match)
 {
     Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
@@ -16,6 +31,18 @@ QString shortcutText(const QRegularExpressionMatch &match)
     return QKeySequence(QKeyCombination(modifiers, key)).toString(QKeySequence::NativeText);
 }
 
+}
+
+std::unique_ptr<QApplication> Platform::makeApplication(int &argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(openGLVariable))
+        return std::make_unique<QApplication>(argc, argv);
+    hushMissingOpenGL();
+    qputenv(openGLVariable, "none");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // The programs that we start later, such as the browser, must not inherit it.
+    qunsetenv(openGLVariable);
+    return application;
 }
 
 QIcon Platform::appIcon()

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QApplication>
 #include <QIcon>
 #include <QString>
 
+#include <memory>
+
 namespace Platform {
+
+/// An application without OpenGL. Merely linking the web engine would have it load a graphics driver at launch,
+/// which takes some 50 MB and a quarter of a second, although everything is drawn in software.
+[[nodiscard]] std::unique_ptr<QApplication> makeApplication(int &argc, char **argv);
 
 [[nodiscard]] QIcon appIcon();
 

@@ -1,4 +1,5 @@
 #include "support/ScratchFolder.h"
+#include "ui/Platform.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char **argv)
     const ScratchFolder home;
     home.becomeHome();
     testing::InitGoogleTest(&argc, argv);
-    const QApplication application(argc, argv);
+    const auto application = Platform::makeApplication(argc, argv);
     Theme::install();
     return RUN_ALL_TESTS();
 }
