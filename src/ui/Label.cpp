@@ -71,7 +71,9 @@ QSize Label::minimumSizeHint() const
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
+    // Only Qt can draw a selection, and it never elides.
+    const bool isCut = !wordWrap() && sizeHint().width() > width();
+    if (textInteractionFlags().testFlag(Qt::TextSelectableByMouse) && (hasSelectedText() || !isCut))
         return QLabel::paintEvent(event);
 
     QPainter painter(this);
