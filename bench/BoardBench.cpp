@@ -210,12 +210,14 @@ void formulas(const QString &layout)
     editor.open();
     QElapsedTimer sinceTurn;
     sinceTurn.start();
+    qint64 engineStart = 0;
     qint64 longestStall = 0;
     QSet<QString> typeset;
     double peak = 0;
     editor.pageThrough([&] {
         await([&] {
-            longestStall = std::max(longestStall, sinceTurn.restart());
+            qint64 &stall = typeset.isEmpty() ? engineStart : longestStall;
+            stall = std::max(stall, sinceTurn.restart());
             return std::ranges::all_of(editor.board->findChildren<MarkdownPreview *>(), [&](const auto *preview) {
                 if (preview->isTypeset())
                     typeset.insert(preview->text());
@@ -225,7 +227,8 @@ void formulas(const QString &layout)
         peak = std::max(peak, megabytesOfFamily("self"));
         sinceTurn.restart();
     });
-    Measure::printTime(layout + ": longest stall while typesetting", double(longestStall));
+    Measure::printTime(layout + ": longest stall as the web engine starts", double(engineStart));
+    Measure::printTime(layout + ": longest stall from the first formula on", double(longestStall));
     Measure::report(QString("%1: %2 formula fields typeset, all processes").arg(layout).arg(typeset.size()), peak, 450,
                     "MB");
 }

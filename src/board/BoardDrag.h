@@ -10,5 +10,8 @@ struct BoardDrag
     QString moment;
     std::optional<QString> activity;
 
+    /// The id of what moves.
+    [[nodiscard]] QString item() const { return activity.value_or(moment); }
+
     bool operator==(const BoardDrag &) const = default;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -58,8 +59,12 @@ bool BoardGesture::eventFilter(QObject *receiver, QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        return receiver->isWidgetType()
-               && filterMouse(static_cast<QWidget *>(receiver), static_cast<QMouseEvent *>(event));
+        // Each event goes to a window, which then picks a widget for it, or none if cards came or went under
+        // the pointer. So the drag follows the window, and only keeps the widgets from seeing the same event.
+        if (receiver->isWindowType())
+            m_ownsEvent =
+                receiver == m_layer->window()->windowHandle() && handleMouse(static_cast<QMouseEvent *>(event));
+        return m_ownsEvent && receiver->isWidgetType();
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
         return m_state == State::Dragging && filterEscape(event);
@@ -76,8 +81,8 @@ bool BoardGesture::eventFilter(QObject *receiver, QEvent *event)
     }
 }
 
-/// Returns true for the events that belong to the drag, which the widgets must not see.
-bool BoardGesture::filterMouse(QWidget *receiver, const QMouseEvent *event)
+/// Returns true for the events that belong to the drag.
+bool BoardGesture::handleMouse(const QMouseEvent *event)
 {
     const bool isMove = event->type() == QEvent::MouseMove;
     const bool isRelease = event->type() == QEvent::MouseButtonRelease;
@@ -96,7 +101,7 @@ bool BoardGesture::filterMouse(QWidget *receiver, const QMouseEvent *event)
         // If a drag is under way, its release was lost.
         abandon();
         m_state = State::Idle;
-        if (!isMove && receiver->window() == m_layer->window())
+        if (!isMove && !QApplication::activePopupWidget())
             press();
         return false;
     }
@@ -137,8 +142,6 @@ void BoardGesture::lift()
         button->setDown(false);
     m_state = State::Dragging;
     m_drag = *item;
-    // The mouse events go on coming through the widget that was pressed.
-    m_layer->hold(m_pressed);
     m_layer->prepareForPicture(DragOverlay::partInReach(m_layer, *draggedFrame()));
     delete m_overlay;
     m_overlay = new DragOverlay(m_layer, *draggedFrame(), m_layer->cornerRadius(m_drag));
@@ -189,7 +192,6 @@ void BoardGesture::abandon()
 void BoardGesture::putDown()
 {
     m_scrollTimer.stop();
-    m_layer->hold(nullptr);
     QGuiApplication::restoreOverrideCursor();
     if (const std::optional<QRect> frame = draggedFrame())
         m_overlay->settle(*frame, dropMilliseconds);

@@ -31,7 +31,7 @@ private:
         Abandoned, ///< The drag is over but the button is still down, and its release must click nothing.
     };
 
-    bool filterMouse(QWidget *receiver, const QMouseEvent *event);
+    bool handleMouse(const QMouseEvent *event);
     bool filterEscape(QEvent *event);
     void press();
     void lift();
@@ -50,6 +50,7 @@ private:
     QPointer<DragOverlay> m_overlay;
     QPointer<QWidget> m_pressed;
     State m_state = State::Idle;
+    bool m_ownsEvent = false;
     BoardDrag m_drag;
     QPoint m_start; ///< Like the pointer, in the viewport.
     QPoint m_pointer;

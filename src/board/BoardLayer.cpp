@@ -79,7 +79,9 @@ QPoint BoardLayer::refresh(QRect view)
         m_layout.follow(m_scenarioMoments);
     m_layout.arrange(view.width());
 
-    const QSet<QString> inUse = itemsInUse() + std::exchange(m_requested, {});
+    QSet<QString> inUse = std::exchange(m_requested, {});
+    if (const std::optional<BoardDrag> focused = itemHolding(window()->focusWidget()))
+        inUse.insert(focused->item());
     QPoint drift;
     for (int round = 0; round < maximumRounds; ++round) {
         // At the very start there is nothing before the view to make up for.
@@ -119,11 +121,6 @@ std::optional<BoardDrag> BoardLayer::itemHolding(const QWidget *widget) const
         }
     }
     return std::nullopt;
-}
-
-void BoardLayer::hold(QWidget *widget)
-{
-    m_held = widget;
 }
 
 void BoardLayer::prepareForTab()
@@ -214,17 +211,6 @@ QPoint BoardLayer::driftOf(const QList<Part> &landmarks) const
         return {};
     const QRect range = moves.boundingRect();
     return {std::clamp(0, range.left(), range.right()), std::clamp(0, range.top(), range.bottom())};
-}
-
-/// The items that hold the focus or a drag.
-QSet<QString> BoardLayer::itemsInUse() const
-{
-    QSet<QString> ids;
-    for (const QWidget *anchor : {window()->focusWidget(), m_held.data()}) {
-        if (const std::optional<BoardDrag> item = itemHolding(anchor))
-            ids.insert(item->activity.value_or(item->moment));
-    }
-    return ids;
 }
 
 /// Returns true when some height was not the one that the layout had.

@@ -9,7 +9,7 @@
 
 /// The moments and activities of a scenario in one layout, as large as all of them together.
 ///
-/// Only the items near the view exist as widgets, with those that are in use wherever they are. They are kept
+/// Only the items near the view exist as widgets, with the one that has the focus wherever it is. They are kept
 /// by id, so an edit moves them about but never builds them again. The others take up the height that they
 /// had when last seen, or a guess.
 class BoardLayer : public QWidget
@@ -31,9 +31,6 @@ public:
 
     /// What a drag that starts on this widget would move.
     [[nodiscard]] std::optional<BoardDrag> itemHolding(const QWidget *widget) const;
-
-    /// Keeps the item that holds this widget however far the view goes, until another is named.
-    void hold(QWidget *widget);
 
     /// Builds, if only until the next refresh, all that Tab or Shift+Tab may lead to.
     void prepareForTab();
@@ -75,7 +72,6 @@ private:
     [[nodiscard]] QList<Part> framedParts() const;
     [[nodiscard]] QWidgetList allItemWidgets() const;
     [[nodiscard]] QPoint driftOf(const QList<Part> &landmarks) const;
-    [[nodiscard]] QSet<QString> itemsInUse() const;
     bool buildAndMeasure(const QSet<QString> &ids);
     bool buildAndMeasure(QList<BoardLayout::Row> &rows, const QSet<QString> &ids);
     void discardAllBut(const QSet<QString> &ids);
@@ -88,7 +84,6 @@ private:
     QWidget *m_trailer = nullptr;
     QHash<QString, MomentBlock *> m_moments;
     QHash<QString, BoardItem *> m_activities;
-    QPointer<QWidget> m_held;
     QSet<QString> m_requested;
     bool m_orderChanged = false;
 };

@@ -82,6 +82,16 @@ TEST_P(Dragging, ScrollsNearAnEdgeAndDropsAmongWhatWasNotBuilt)
     EXPECT_EQ(writes.size(), 1);
 }
 
+TEST_P(Dragging, GoesOnThroughAnOutsideChange)
+{
+    open(BoardSketch::scenario("A:a B:b"));
+    board.lift("a");
+    outside.set(BoardSketch::scenario("A:c,a B:b"));
+    board.moveTo(board.before("c"));
+    board.releaseAt(board.before("c"));
+    EXPECT_EQ(sketch(), "A:a,c B:b");
+}
+
 using DraggingCards = BoardFixture;
 IN_LAYOUTS(DraggingCards, "columns");
 

@@ -31,7 +31,7 @@ BoardItem *BoardDriver::built(const QString &id) const
 {
     for (QWidget *child : layer()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const std::optional<BoardDrag> shown = layer()->itemHolding(child);
-        if (shown && shown->activity.value_or(shown->moment) == id)
+        if (shown && shown->item() == id)
             return static_cast<BoardItem *>(child);
     }
     return nullptr;

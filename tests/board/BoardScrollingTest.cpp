@@ -97,8 +97,8 @@ TEST_P(Scrolling, TabVisitsEveryItemInReadingOrderBothWays)
             const QWidget *focus = window.focusWidget();
             EXPECT_TRUE(board.view().contains(focus->mapTo(&window, focus->rect().center())));
             const std::optional<BoardDrag> item = board.layer()->itemHolding(focus);
-            if (item && (visited.isEmpty() || visited.last() != item->activity.value_or(item->moment)))
-                visited.append(item->activity.value_or(item->moment));
+            if (item && (visited.isEmpty() || visited.last() != item->item()))
+                visited.append(item->item());
         }
         return visited;
     };
