@@ -1,7 +1,7 @@
 #include "app/editor/EditorPanes.h"
 
-#include "app/Placeholder.h"
 #include "app/editor/BoardHeader.h"
+#include "assistant/views/AssistantView.h"
 #include "board/ScenarioBoard.h"
 #include "insights/ChronologyView.h"
 #include "insights/LearningAnalysis.h"
@@ -53,9 +53,21 @@ QWidget *makeChronology(const EditorParts &editor)
     return view;
 }
 
-QWidget *makeAssistant(const EditorParts &)
+AssistantView::Host assistantHost(const EditorParts &editor)
 {
-    return centred(Placeholder::make("Assistant IA", "wand"), assistantWidth);
+    return {editor.assistant, editor.app.ai(), editor.state.scenario(), editor.context.readOnly};
+}
+
+QWidget *makeAssistant(const EditorParts &editor)
+{
+    const Binding<ScenarioDocument> content = editor.state.document().content();
+    AssistantView::Host host = assistantHost(editor);
+    host.onApplied = [content, pane = editor.state.pane()] {
+        content.update([](ScenarioDocument &document) { document.startWithAI = false; });
+        pane.set(StudioPane::Board);
+    };
+    const auto mode = content.get().startWithAI ? AssistantView::Mode::Creation : AssistantView::Mode::Editing;
+    return centred(new AssistantView(host, mode), assistantWidth);
 }
 
 }
@@ -66,7 +78,7 @@ QWidget *EditorPanes::make(StudioPane pane, const EditorParts &editor)
     return makers[int(pane)](editor);
 }
 
-QWidget *EditorPanes::makeInspector(const EditorParts &)
+QWidget *EditorPanes::makeInspector(const EditorParts &editor)
 {
-    return Placeholder::make("Assistant IA", "wand");
+    return new AssistantView(assistantHost(editor), AssistantView::Mode::Editing);
 }

@@ -3,6 +3,8 @@
 #include "app/editor/EditorFlows.h"
 #include "ui/EditorContext.h"
 
+class AssistantModel;
+
 /// What an editor window shares with the widgets that it is made of. It outlives them all.
 struct EditorParts
 {
@@ -10,5 +12,6 @@ struct EditorParts
     EditorState &state;
     DocumentFlows &document;
     EditorFlows &flows;
+    AssistantModel &assistant;
     EditorContext context;
 };

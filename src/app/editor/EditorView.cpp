@@ -57,7 +57,8 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
     , m_state(*m_document, app.options)
     , m_documentFlows(*m_document, app, this)
     , m_flows(m_state, m_documentFlows, this)
-    , m_parts{app, m_state, m_documentFlows, m_flows, makeContext(app)}
+    , m_assistant(app.ai())
+    , m_parts{app, m_state, m_documentFlows, m_flows, m_assistant, makeContext(app)}
 {
     setMinimumSize(smallestSize);
     resize(defaultSize.boundedTo(screen()->availableSize()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editor/EditorParts.h"
+#include "assistant/AssistantModel.h"
 
 #include <QMainWindow>
 
@@ -33,5 +34,6 @@ private:
     EditorState m_state;
     DocumentFlows m_documentFlows;
     EditorFlows m_flows;
+    AssistantModel m_assistant;
     const EditorParts m_parts;
 };
