@@ -25,10 +25,11 @@ QString choicesOf(const Activity &activity)
 ActivitySummary::ActivitySummary(const Activity &activity, QWidget *parent)
     : QWidget(parent)
     , m_type(activity["type"])
-    , m_paragraphs{{activity["description"] + " · " + FrenchNumber::minutes(activity.duration()),
-                    StudioStyle::font(TextStyle::Body, QFont::Medium), Ink::Primary},
-                   {activity["instructions"], StudioStyle::font(TextStyle::Body), Ink::Primary},
-                   {choicesOf(activity), StudioStyle::font(TextStyle::Caption), Ink::Secondary}}
+    , m_paragraphs{
+          {activity["description"] + " · " + FrenchNumber::minutes(activity.duration()).replace(' ', QChar::Nbsp),
+           StudioStyle::font(TextStyle::Body, QFont::Medium), Ink::Primary},
+          {activity["instructions"], StudioStyle::font(TextStyle::Body), Ink::Primary},
+          {choicesOf(activity), StudioStyle::font(TextStyle::Caption), Ink::Secondary}}
 {
     setAccessibleName(m_paragraphs[0].text);
     setAccessibleDescription(m_paragraphs[1].text + '\n' + m_paragraphs[2].text);

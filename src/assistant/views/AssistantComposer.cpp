@@ -33,6 +33,7 @@ AssistantComposer::AssistantComposer(AssistantPaneState &state, const Binding<Sc
     column->setSpacing(gap);
     column->addWidget(new AttachmentStrip(state.model, this));
     auto *row = new QHBoxLayout;
+    row->setSpacing(5);
     row->addWidget(m_attach, 0, Qt::AlignBottom);
     row->addWidget(m_field, 1);
     row->addWidget(m_send, 0, Qt::AlignBottom);
@@ -47,6 +48,14 @@ AssistantComposer::AssistantComposer(AssistantPaneState &state, const Binding<Sc
     connect(m_attach, &RoundButton::clicked, &state, &AssistantPaneState::filesRequested);
     connect(&state, &AssistantPaneState::focusRequested, this, &AssistantComposer::focusField);
     state.follow(this, [this] { showState(); });
+}
+
+/// A window takes the focus for itself when it is first activated, which may come after the welcome.
+bool AssistantComposer::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && std::exchange(m_awaitsActivation, false))
+        m_field->setFocus();
+    return QWidget::event(event);
 }
 
 void AssistantComposer::dragEnterEvent(QDragEnterEvent *event)
@@ -114,6 +123,7 @@ void AssistantComposer::submit()
 
 void AssistantComposer::focusField()
 {
+    m_awaitsActivation = !isActiveWindow();
     m_field->setFocus();
     m_field->moveCursor(QTextCursor::End);
 }

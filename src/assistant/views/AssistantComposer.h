@@ -18,6 +18,7 @@ public:
     AssistantComposer(AssistantPaneState &state, const Binding<Scenario> &scenario, QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -36,4 +37,5 @@ private:
     PromptField *m_field;
     RoundButton *m_send;
     bool m_isDropTarget = false;
+    bool m_awaitsActivation = false;
 };

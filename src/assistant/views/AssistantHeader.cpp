@@ -51,7 +51,7 @@ AssistantHeader::AssistantHeader(AssistantPaneState &state, QWidget *parent)
     auto *names = new QVBoxLayout;
     names->setSpacing(1);
     names->addWidget(title);
-    names->addWidget(new ModelMenuButton(state));
+    names->addWidget(new ModelMenuButton(state), 0, Qt::AlignLeft);
 
     auto *settings = new IconButton("Réglages de l’assistant", "settings", 13);
     connect(settings, &IconButton::clicked, &state, &AssistantPaneState::settingsRequested);

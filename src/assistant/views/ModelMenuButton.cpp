@@ -72,6 +72,7 @@ void ModelMenuButton::showChoice()
     const AIServices &services = m_state.services;
     setTitle(m_state.ready() ? services.settings.provider().label() + " · " + ModelAccess::modelName(services)
                              : "Choisir un modèle…");
+    setToolTip(title());
     setEnabled(!m_state.model.busy());
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr auto invitation = "Décrivez ce que vous souhaitez…";
 constexpr int maximumLines = 8;
-constexpr QMargins padding(4, 6, 0, 6);
+constexpr QMargins padding(2, 6, 0, 6);
 
 }
 
@@ -26,7 +26,8 @@ PromptField::PromptField(const Binding<QString> &text, QWidget *parent)
 
 void PromptField::setHasAttachments(bool hasAttachments)
 {
-    setPlaceholderText(hasAttachments ? "Ajoutez une consigne (facultatif)…" : invitation);
+    m_hasAttachments = hasAttachments;
+    fitPlaceholder();
 }
 
 void PromptField::keyPressEvent(QKeyEvent *event)
@@ -36,6 +37,19 @@ void PromptField::keyPressEvent(QKeyEvent *event)
         emit submitted();
     else
         PlainTextEdit::keyPressEvent(event);
+}
+
+void PromptField::resizeEvent(QResizeEvent *event)
+{
+    PlainTextEdit::resizeEvent(event);
+    fitPlaceholder();
+}
+
+/// Qt would wrap its last word onto a line that is not shown.
+void PromptField::fitPlaceholder()
+{
+    const QString text = m_hasAttachments ? "Ajoutez une consigne (facultatif)…" : invitation;
+    setPlaceholderText(QFontMetricsF(font()).elidedText(text, Qt::ElideRight, viewport()->width()));
 }
 
 void PromptField::fitText()

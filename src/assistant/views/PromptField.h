@@ -19,7 +19,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitText();
+    void fitPlaceholder();
+
+    bool m_hasAttachments = false;
 };

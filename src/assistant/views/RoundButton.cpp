@@ -37,6 +37,6 @@ void RoundButton::paintFace(QPainter &painter)
                    isEnabled() ? mixed(accent(palette()), Qt::black, 0.1 * pressure) : ink(palette(), Ink::Tertiary));
     if (Theme::showsFocus(this))
         Surfaces::stroke(painter, rect().adjusted(2, 2, -2, -2), cornerRadius(), Qt::white, 1.5);
-    painter.setOpacity(1);
+    painter.setOpacity(isEnabled() || !isDark(palette()) ? 1 : disabledOpacity);
     Icons::paint(painter, rect(), m_icon, symbolSize, Qt::white);
 }

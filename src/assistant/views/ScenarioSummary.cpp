@@ -49,7 +49,7 @@ void addMoment(QVBoxLayout *column, const Moment &moment)
         block->addWidget(new ActivitySummary(activity));
 }
 
-void addSource(QVBoxLayout *column, const Scenario &scenario)
+void addSource(QVBoxLayout *column, const Scenario &scenario, QScrollArea *area)
 {
     constexpr auto title = "Document complet (JSON)";
     const auto isOpen = Binding<bool>::holding(false);
@@ -61,10 +61,12 @@ void addSource(QVBoxLayout *column, const Scenario &scenario)
     source->setFixedHeight(sourceHeight);
     column->addWidget(new Disclosure(title, isOpen));
     column->addWidget(source);
-    isOpen.observe(source, [source, scenario](bool open) {
+    isOpen.observe(source, [source, scenario, area](bool open) {
         if (open && source->document()->isEmpty())
             source->setPlainText(JSON::pretty(scenario.fields));
         source->setVisible(open);
+        if (open)
+            QTimer::singleShot(0, source, [source, area] { area->ensureVisible(0, source->geometry().bottom()); });
     });
 }
 
@@ -90,7 +92,7 @@ void ScenarioSummary::setScenario(const Scenario &scenario)
     addHeading(column, accessibleName(), scenario);
     for (const Moment &moment : scenario.moments())
         addMoment(column, moment);
-    addSource(column, scenario);
+    addSource(column, scenario, this);
     column->addStretch(1);
     setWidget(content);
     content->setAutoFillBackground(false);
