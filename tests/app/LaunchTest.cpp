@@ -1,5 +1,6 @@
 #include "app/AppTest.h"
 #include "app/LaunchView.h"
+#include "assistant/views/AISettingsSheet.h"
 #include "support/DiskFaults.h"
 #include "ui/Sheet.h"
 #include "ui/StudioStyle.h"
@@ -68,6 +69,7 @@ TEST_F(LaunchTest, CreatingWithTheAssistantOpensOnIt)
 {
     launch();
     chooseRow("Créer avec l’IA");
+    Drive::click(Drive::window<AISettingsSheet>(), "Terminé");
     EXPECT_EQ(editor()->state().pane().get(), StudioPane::Assistant);
     Drive::click(editor(), "Voir le scénario");
     EXPECT_EQ(editor()->state().pane().get(), StudioPane::Board);
