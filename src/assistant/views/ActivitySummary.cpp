@@ -41,7 +41,10 @@ ActivitySummary::ActivitySummary(const Activity &activity, QWidget *parent)
 
 int ActivitySummary::heightForWidth(int width) const
 {
-    int height = firstLineTop - gap;
+    int &height = m_heights[width];
+    if (height > 0)
+        return height;
+    height = firstLineTop - gap;
     for (const Paragraph &paragraph : m_paragraphs)
         height += gap + ClampedText(paragraph.text, paragraph.font, width - indent).height();
     return height;

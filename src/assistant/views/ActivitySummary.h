@@ -27,4 +27,5 @@ private:
 
     QString m_type;
     QList<Paragraph> m_paragraphs;
+    mutable QHash<int, int> m_heights; ///< Layouts ask for the same few widths again and again.
 };
