@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Preferences.h"
-#include "model/Moment.h"
-#include "ui/FieldAIPurpose.h"
+#include "model/FieldAIPurpose.h"
+#include "model/Scenario.h"
 #include "ui/Presence.h"
 
 /// What an editor window gives its views, handed down by constructor. Copies are cheap.
@@ -26,7 +26,9 @@ struct EditorContext
     /// Empty in a window without field help.
     FieldHelp fieldHelp;
 
-    /// Where a field stands, for field help. A card sets them in the copy that it gives its fields.
+    /// Where a field stands, for field help. The window sets the first, a card the others in the copy that it
+    /// gives its fields.
+    std::optional<Binding<Scenario>> fieldAIScenario;
     std::optional<Binding<Moment>> fieldAIMoment;
     std::optional<Binding<Activity>> fieldAIActivity;
 };
