@@ -22,6 +22,12 @@ Metrics metricsOf(StudioButton::Size size)
     return metrics[int(size)];
 }
 
+/// The accessible name of a button that was given only a symbol is not shown.
+ActionLabel labelOf(const HoverButton &button, const QString &icon)
+{
+    return {button.text().isEmpty() ? QString() : button.title(), icon};
+}
+
 }
 
 StudioButton::StudioButton(const ActionLabel &label, Look look, Size size, QWidget *parent)
@@ -47,7 +53,7 @@ QSize StudioButton::sizeHint() const
 {
     const Metrics metrics = metricsOf(m_size);
     const bool hasBody = m_look != Look::Borderless && m_look != Look::Link;
-    return {ActionLabel{title(), m_icon}.width(font()) + 2 * (hasBody ? metrics.padding : 8), metrics.height};
+    return {labelOf(*this, m_icon).width(font()) + 2 * (hasBody ? metrics.padding : 8), metrics.height};
 }
 
 void StudioButton::paintFace(QPainter &painter)
@@ -58,7 +64,7 @@ void StudioButton::paintFace(QPainter &painter)
     // The focus ring alone would be lost on a fill of its own colour.
     if (m_look == Look::Prominent && Theme::showsFocus(this))
         Surfaces::stroke(painter, rect().adjusted(2, 2, -2, -2), cornerRadius() - 2, Qt::white, 1.5);
-    ActionLabel{title(), m_icon}.paint(painter, rect().adjusted(4, 0, -4, 0), textColor());
+    labelOf(*this, m_icon).paint(painter, rect().adjusted(4, 0, -4, 0), textColor());
 }
 
 double StudioButton::cornerRadius() const

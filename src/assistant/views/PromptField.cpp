@@ -1,5 +1,7 @@
 #include "assistant/views/PromptField.h"
 
+#include "ui/Keys.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QtMath>
 
@@ -32,8 +34,7 @@ void PromptField::setHasAttachments(bool hasAttachments)
 
 void PromptField::keyPressEvent(QKeyEvent *event)
 {
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && !(event->modifiers() & ~Qt::KeypadModifier))
+    if (Keys::isPlainReturn(*event))
         emit submitted();
     else
         PlainTextEdit::keyPressEvent(event);

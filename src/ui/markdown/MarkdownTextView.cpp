@@ -1,22 +1,12 @@
 #include "ui/markdown/MarkdownTextView.h"
 
+#include "ui/Keys.h"
 #include "ui/StudioStyle.h"
 #include "ui/markdown/MarkdownCommand.h"
 #include "ui/markdown/MarkdownEditorController.h"
 #include "ui/markdown/SpellingMarks.h"
 
-#include <QKeyEvent>
 #include <QMenu>
-
-namespace {
-
-bool isPlainReturn(const QKeyEvent &event)
-{
-    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-           && !(event.modifiers() & ~Qt::KeypadModifier);
-}
-
-}
 
 MarkdownTextView::MarkdownTextView(const QString &placeholder, const Binding<QString> &text,
                                    MarkdownEditorController *controller, double fontSize, QWidget *parent)
@@ -66,7 +56,7 @@ void MarkdownTextView::keyPressEvent(QKeyEvent *event)
 {
     if (const auto action = actionOf(*event))
         m_controller->perform(*action);
-    else if (!(m_controller && isPlainReturn(*event) && m_controller->continueList()))
+    else if (!(m_controller && Keys::isPlainReturn(*event) && m_controller->continueList()))
         PlainTextEdit::keyPressEvent(event);
 }
 
