@@ -20,6 +20,7 @@ public:
     ~TrevaluneApp() override;
 
     [[nodiscard]] DocumentController &documents() { return m_documents; }
+    [[nodiscard]] AIServices &ai();
 
     /// Presents the files of the command line, and whatever the previous run had to set aside.
     void start();
@@ -41,7 +42,6 @@ signals:
     void finished();
 
 private:
-    [[nodiscard]] AIServices &ai();
     void openFiles(const QStringList &paths);
     void openRescuedFiles(const QStringList &paths);
     void showEditor(const DocumentController::Document &document);

@@ -6,6 +6,7 @@
 #include "app/editor/EditorSidebar.h"
 #include "app/editor/EditorToolbar.h"
 #include "app/editor/SaveProblemBanner.h"
+#include "assistant/views/fieldhelp/FieldAIButton.h"
 #include "discovery/WelcomeView.h"
 #include "ui/InitialFocusReset.h"
 #include "ui/StudioSplitter.h"
@@ -97,10 +98,16 @@ void EditorView::closeEvent(QCloseEvent *event)
 EditorContext EditorView::makeContext(const AppContext &app)
 {
     OpenDocument *document = m_document.get();
+    const auto fieldHelp = [&app](const QString &label, const Binding<QString> &text, const FieldAIPurpose &purpose,
+                                  const EditorContext &context) {
+        return new FieldAIButton({label, text, purpose, context}, app.ai());
+    };
     return {.preferences = &app.preferences,
             .readOnly = {std::bind_front(&OpenDocument::isReadOnly, document),
                          std::bind_front(&OpenDocument::setReadOnly, document), document},
-            .showHelp = [&app](const QString &) { app.openWindow(AppWindow::Help); }};
+            .showHelp = [&app](const QString &) { app.openWindow(AppWindow::Help); },
+            .fieldHelp = fieldHelp,
+            .fieldAIScenario = document->scenario()};
 }
 
 void EditorView::showWelcome()
