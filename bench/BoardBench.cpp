@@ -24,6 +24,7 @@ constexpr auto memoryOption = "--memory";
 constexpr auto formulasOption = "--formulas";
 
 constexpr int openingRounds = 9;
+constexpr int typingRounds = 3;
 constexpr int formulaFields = 30;
 constexpr int patienceMilliseconds = 60'000;
 
@@ -157,8 +158,14 @@ void speed(const QString &layout)
     const double small = opening(layout, 20);
     Measure::report(layout + ": opening 200 activities / 20", opening(layout, 200) / small, 2);
     Measure::report(layout + ": opening 1,000 activities / 20", opening(layout, 1000) / small, 4);
-    const double key = typing(layout, 20);
-    Measure::report(layout + ": key at 1,000 activities / 20", typing(layout, 1000) / key, 2);
+    // A key takes so little time that a busy spell of the machine would decide the ratio: the two take turns.
+    double smallKey = INFINITY;
+    double largeKey = INFINITY;
+    for (int round = 0; round < typingRounds; ++round) {
+        smallKey = std::min(smallKey, typing(layout, 20));
+        largeKey = std::min(largeKey, typing(layout, 1000));
+    }
+    Measure::report(layout + ": key at 1,000 activities / 20", largeKey / smallKey, 2);
     scrolling(layout);
 }
 
