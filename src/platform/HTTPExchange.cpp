@@ -52,7 +52,8 @@ QNetworkRequest networkRequest(const HTTPRequest &request, const SessionConfigur
 QNetworkReply *send(QNetworkAccessManager &network, const HTTPRequest &request, const SessionConfiguration &session)
 {
     QNetworkRequest prepared = networkRequest(request, session);
-    if (request.method == "GET")
+    // Without TLS, Qt also repeats a GET whose answer comes very promptly, unless it has a one-way body.
+    if (request.method == "GET" && prepared.url().scheme() == "https")
         return network.get(prepared);
 
     prepared.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());

@@ -98,6 +98,19 @@ TEST(BoundedResponse, SendsAPostOnceEvenWhenTheServerHangsUp)
     }
 }
 
+// Whether an answer comes promptly enough to mislead Qt is the scheduler's choice, hence the many rounds.
+TEST(BoundedResponse, ReadsOnceAPromptAnswerThatEndsByHangingUp)
+{
+    constexpr int rounds = 100;
+    LoopbackServer server;
+    server.answer("/", 200, "12");
+    for (int round = 0; round < rounds; ++round) {
+        EXPECT_EQ(get(server.plainURL("/")), "200 12");
+        EXPECT_EQ(outcome(HTTPRequest::postJSON(server.plainURL("/"), 1)), "200 12");
+    }
+    EXPECT_EQ(server.requests().size(), 2 * rounds);
+}
+
 TEST(BoundedResponse, KeepsNoCookieAndLetsNoValueStartAHeader)
 {
     LoopbackServer server;

@@ -56,7 +56,6 @@ void LoopbackServer::Reply::send(int status, const QByteArray &body, const QByte
 
 void LoopbackServer::Reply::sendJSON(int status, const JSONValue &body) const
 {
-    // Without a length, Qt may take a very prompt answer for a lost connection and repeat a GET.
     const QByteArray bytes = JSON::compact(body);
     send(status, bytes,
          "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(bytes.size()) + "\r\n");

@@ -88,7 +88,7 @@ TEST(ChatGPTAPI, JudgesAPlainAnswer)
         server.answer("/v1/responses", status, body, "Location: /elsewhere\r\n");
         EXPECT_EQ(generated(chatGPT, server.session()).section(" Réessayez ;", 0, 0), expected);
     }
-    server.answer("/v1/responses", 200, "not compressed at all", "Content-Encoding: gzip\r\n");
+    server.answer("/v1/responses", 200, "not compressed at all", "Content-Encoding: gzip\r\nContent-Length: 21\r\n");
     EXPECT_EQ(generated(chatGPT, server.session()), "! Réponse ChatGPT invalide.");
 }
 
