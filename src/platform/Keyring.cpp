@@ -70,57 +70,16 @@ QCoro::Task<std::optional<QString>> lookUp(QString service, QString account)
 
 }
 
-struct Keyring::Queue
-{
-    int issued = 0;
-    int served = 0;
-    Wakeup advanced;
-};
-
-/// An operation's place in the queue, given up when it ends.
-class Keyring::Turn
-{
-public:
-    explicit Turn(std::shared_ptr<Queue> queue)
-        : m_queue(std::move(queue))
-        , m_number(m_queue->issued++)
-    {
-    }
-
-    Q_DISABLE_COPY_MOVE(Turn)
-
-    ~Turn()
-    {
-        ++m_queue->served;
-        m_queue->advanced.wake();
-    }
-
-    [[nodiscard]] QCoro::Task<> wait() const
-    {
-        while (m_queue->served != m_number)
-            co_await m_queue->advanced.next();
-    }
-
-private:
-    std::shared_ptr<Queue> m_queue;
-    int m_number;
-};
-
-Keyring::Keyring()
-    : m_queue(std::make_shared<Queue>())
-{
-}
-
 QCoro::Task<std::optional<QString>> Keyring::read(QString service, QString account)
 {
-    const Turn turn(m_queue);
+    const TurnQueue::Turn turn(m_queue);
     co_await turn.wait();
     co_return co_await lookUp(service, account);
 }
 
 QCoro::Task<> Keyring::write(QString service, QString account, QString secret)
 {
-    const Turn turn(m_queue);
+    const TurnQueue::Turn turn(m_queue);
     co_await turn.wait();
     QKeychain::WritePasswordJob job(service);
     job.setTextData(secret);
@@ -129,7 +88,7 @@ QCoro::Task<> Keyring::write(QString service, QString account, QString secret)
 
 QCoro::Task<> Keyring::remove(QString service, QString account)
 {
-    const Turn turn(m_queue);
+    const TurnQueue::Turn turn(m_queue);
     co_await turn.wait();
     // Deleting passes over a locked secret and reports success; reading asks to unlock it, or fails.
     const std::optional<QString> secret = co_await lookUp(service, account);

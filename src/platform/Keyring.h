@@ -1,22 +1,16 @@
 #pragma once
 
 #include "platform/SecretStore.h"
-
-#include <memory>
+#include "platform/TurnQueue.h"
 
 /// The desktop's keyring. Nothing touches it before the first operation, and nothing falls back on a file.
 class Keyring : public SecretStore
 {
 public:
-    Keyring();
-
     QCoro::Task<std::optional<QString>> read(QString service, QString account) override;
     QCoro::Task<> write(QString service, QString account, QString secret) override;
     QCoro::Task<> remove(QString service, QString account) override;
 
 private:
-    struct Queue;
-    class Turn;
-
-    std::shared_ptr<Queue> m_queue;
+    TurnQueue m_queue;
 };

@@ -3,6 +3,7 @@
 #include "ai/accounts/AIEnvironment.h"
 #include "ai/accounts/ChatGPTOAuthClient.h"
 #include "ai/accounts/ChatGPTVaultStore.h"
+#include "platform/Wakeup.h"
 
 /// The teacher's ChatGPT accounts: signing in and out, choosing one, and its bearer token.
 /// The keyring is read when an account is first needed, so there are none before `load` or an operation.

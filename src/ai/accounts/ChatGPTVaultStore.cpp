@@ -3,8 +3,6 @@
 #include "core/Result.h"
 #include "platform/WhileAlive.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 constexpr auto unreadable = "La connexion ChatGPT enregistrée n’a pas pu être lue dans le Trousseau.";
@@ -18,14 +16,28 @@ ChatGPTVaultStore::ChatGPTVaultStore(CredentialStore credentials)
 
 QCoro::Task<> ChatGPTVaultStore::load()
 {
-    const std::function work = [this] { return read(); };
-    if (!m_isLoaded)
-        co_await inTurn(work);
+    if (m_isLoaded)
+        co_return;
+    const TurnQueue::Turn turn(m_queue);
+    co_await whileAlive(this, turn.wait());
+    co_await read();
 }
 
-QCoro::Task<> ChatGPTVaultStore::update(const Edit &edit, IfUnwritable fallback)
+QCoro::Task<> ChatGPTVaultStore::update(Edit edit, IfUnwritable fallback)
 {
-    return inTurn([=, this] { return write(edit, fallback); });
+    const TurnQueue::Turn turn(m_queue);
+    co_await whileAlive(this, turn.wait());
+    co_await read();
+    ChatGPTVault edited = m_vault;
+    edit(edited);
+    try {
+        co_await whileAlive(this, m_credentials.save(edited.encode(), account));
+    } catch (const UserError &) {
+        if (fallback == IfUnwritable::ChangeInMemory)
+            publish(edited, m_storageError);
+        throw;
+    }
+    publish(edited, {});
 }
 
 QCoro::Task<> ChatGPTVaultStore::clearTokens(QString clientID)
@@ -37,20 +49,6 @@ QCoro::Task<> ChatGPTVaultStore::clearTokens(QString clientID)
         publish(m_vault, "Les jetons ont été retirés de la session, mais le Trousseau n’a pas pu être mis à jour.");
         throw;
     }
-}
-
-QCoro::Task<> ChatGPTVaultStore::inTurn(std::function<QCoro::Task<>()> work)
-{
-    while (m_isBusy)
-        co_await m_turnEnded.next();
-    m_isBusy = true;
-    const auto endTurn = qScopeGuard([self = QPointer(this)] {
-        if (!self)
-            return;
-        self->m_isBusy = false;
-        self->m_turnEnded.wake();
-    });
-    co_await work();
 }
 
 QCoro::Task<> ChatGPTVaultStore::read()
@@ -67,21 +65,6 @@ QCoro::Task<> ChatGPTVaultStore::read()
     m_isLoaded = true;
     const auto decoded = Result<ChatGPTVault>::of([&] { return ChatGPTVault::decode(text); });
     publish(decoded ? decoded.value() : ChatGPTVault(), decoded ? "" : unreadable);
-}
-
-QCoro::Task<> ChatGPTVaultStore::write(Edit edit, IfUnwritable fallback)
-{
-    co_await read();
-    ChatGPTVault edited = m_vault;
-    edit(edited);
-    try {
-        co_await whileAlive(this, m_credentials.save(edited.encode(), account));
-    } catch (const UserError &) {
-        if (fallback == IfUnwritable::ChangeInMemory)
-            publish(edited, m_storageError);
-        throw;
-    }
-    publish(edited, {});
 }
 
 void ChatGPTVaultStore::publish(const ChatGPTVault &vault, const QString &storageError)

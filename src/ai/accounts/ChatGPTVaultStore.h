@@ -3,7 +3,7 @@
 #include "ai/accounts/ChatGPTVault.h"
 #include "ai/clients/CredentialStore.h"
 #include "core/ChangeNotifier.h"
-#include "platform/Wakeup.h"
+#include "platform/TurnQueue.h"
 
 /// The vault in memory and its item in the keyring, kept in step: one read or write at a time, and never a write
 /// over an item that could not be read. Nothing touches the keyring before the first call.
@@ -30,21 +30,18 @@ public:
     /// Reads the item unless that has already succeeded. Content that cannot be decoded counts as none.
     [[nodiscard]] QCoro::Task<> load();
 
-    [[nodiscard]] QCoro::Task<> update(const Edit &edit, IfUnwritable fallback = IfUnwritable::ChangeNothing);
+    [[nodiscard]] QCoro::Task<> update(Edit edit, IfUnwritable fallback = IfUnwritable::ChangeNothing);
 
     /// The tokens leave the memory even when the keyring refuses.
     [[nodiscard]] QCoro::Task<> clearTokens(QString clientID);
 
 private:
-    [[nodiscard]] QCoro::Task<> inTurn(std::function<QCoro::Task<>()> work);
     [[nodiscard]] QCoro::Task<> read();
-    [[nodiscard]] QCoro::Task<> write(Edit edit, IfUnwritable fallback);
     void publish(const ChatGPTVault &vault, const QString &storageError);
 
     CredentialStore m_credentials;
     ChatGPTVault m_vault;
     QString m_storageError;
     bool m_isLoaded = false;
-    bool m_isBusy = false;
-    Wakeup m_turnEnded;
+    TurnQueue m_queue;
 };
