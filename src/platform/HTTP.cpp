@@ -2,6 +2,12 @@
 
 #include "core/JSON.h"
 
+bool isBareAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && !url.authority().contains('@') && !url.hasQuery()
+           && !url.hasFragment();
+}
+
 HTTPRequest::HTTPRequest(QUrl address)
     : url(std::move(address))
 {

@@ -11,6 +11,9 @@
 /// By lower-case name.
 using HTTPHeaders = QMap<QByteArray, QByteArray>;
 
+/// Whether the address names a host and at most a port and a path: no user, password, query or fragment.
+[[nodiscard]] bool isBareAddress(const QUrl &url);
+
 struct HTTPRequest
 {
     explicit HTTPRequest(QUrl address = {});

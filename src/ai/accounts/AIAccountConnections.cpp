@@ -60,15 +60,11 @@ void AIAccountConnections::start(const std::function<QCoro::Task<>(const Request
     perform([=](std::stop_token stop) { return operation({configuration, std::move(stop)}); });
 }
 
-bool AIAccountConnections::isStillChosen(const Request &request) const
-{
-    return m_settings.configuration().accountTag() == request.configuration.accountTag();
-}
-
 /// What arrives after the teacher has chosen another provider must not touch that one's settings.
 void AIAccountConnections::checkCurrent(const Request &request) const
 {
-    if (request.stop.stop_requested() || !isStillChosen(request))
+    checkCancellation(request.stop);
+    if (m_settings.configuration().accountTag() != request.configuration.accountTag())
         throw CancellationError();
 }
 

@@ -42,7 +42,6 @@ private:
     };
 
     void start(const std::function<QCoro::Task<>(const Request &)> &operation);
-    [[nodiscard]] bool isStillChosen(const Request &request) const;
     void checkCurrent(const Request &request) const;
 
     [[nodiscard]] QCoro::Task<> resume(Request request);

@@ -3,6 +3,7 @@
 #include "core/JSON.h"
 #include "core/JSONFields.h"
 #include "model/ScenarioError.h"
+#include "platform/HTTP.h"
 
 namespace {
 
@@ -10,9 +11,8 @@ constexpr int httpsPort = 443;
 
 bool belongsToIssuer(const QUrl &url)
 {
-    return url.isValid() && url.scheme() == "https" && url.host() == QUrl(ChatGPTDiscovery::issuer).host()
-           && url.port(httpsPort) == httpsPort && !url.authority().contains('@') && !url.hasQuery()
-           && !url.hasFragment();
+    return isBareAddress(url) && url.scheme() == "https" && url.host() == QUrl(ChatGPTDiscovery::issuer).host()
+           && url.port(httpsPort) == httpsPort;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "core/Result.h"
 #include "core/Unicode.h"
 #include "model/ScenarioError.h"
+#include "platform/HTTP.h"
 
 namespace {
 
@@ -14,9 +15,7 @@ bool isLoopback(const QUrl &url)
 
 bool isAcceptable(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty() || url.authority().contains('@') || url.hasQuery() || url.hasFragment())
-        return false;
-    return url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url));
+    return isBareAddress(url) && (url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url)));
 }
 
 }
