@@ -2,6 +2,7 @@
 
 #include "ai/clients/AIClient.h"
 #include "support/Awaiting.h"
+#include "support/ScopedVariable.h"
 #include "support/Testing.h"
 
 // NOLINTNEXTLINE(readability-identifier-naming): GoogleTest looks for this name.
@@ -25,21 +26,3 @@ inline QString generated(const AIConfiguration &configuration, const SessionConf
         return "! " + error.message();
     }
 }
-
-/// Sets a variable of this process until it goes.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const QString &value)
-        : m_name(name)
-        , m_former(qgetenv(name))
-    {
-        qputenv(name, value.toUtf8());
-    }
-
-    ~ScopedVariable() { m_former.isNull() ? qunsetenv(m_name) : qputenv(m_name, m_former); }
-
-private:
-    const char *m_name;
-    QByteArray m_former;
-};
