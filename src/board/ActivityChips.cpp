@@ -70,7 +70,7 @@ AIASChip::AIASChip(const Binding<Activity> &activity, QWidget *parent)
 void AIASChip::paintChoice(QPainter &painter)
 {
     const QColor color = paintChip(painter, *this, hover());
-    if (!AIASLevel::find(value()))
+    if (!Pedagogy::contains(value(), Pedagogy::aiasLevels()))
         return Icons::paint(painter, rect(), "wand", symbolSize, color);
     painter.setFont(StudioStyle::font(symbolSize, QFont::Bold));
     painter.setPen(color);

@@ -4,8 +4,6 @@
 #include "model/Activity.h"
 #include "ui/Menus.h"
 
-#include <QColor>
-
 /// One of an activity's choices, as a menu offers it.
 struct ActivityChoice
 {
@@ -19,17 +17,4 @@ struct ActivityChoice
                                               const QString &title);
     [[nodiscard]] static ActivityChoice type(const Binding<Activity> &activity);
     [[nodiscard]] static ActivityChoice aias(const Binding<Activity> &activity);
-};
-
-/// One of the five levels of the AI Assessment Scale.
-struct AIASLevel
-{
-    QString id;
-    QString label;
-    QColor color;
-
-    [[nodiscard]] static const QList<AIASLevel> &all();
-
-    /// Null for a selection that names no level.
-    [[nodiscard]] static const AIASLevel *find(const QString &selection);
 };

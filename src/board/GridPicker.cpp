@@ -16,6 +16,15 @@ constexpr int chevronWidth = 13;
 /// The fills are pale in light and dark alike, so what goes on them is always dark.
 constexpr QColor inkOnFill(17, 24, 39);
 
+/// Nothing for a selection that names no level.
+std::optional<QColor> levelColor(const QString &selection)
+{
+    static const QHash<QString, QColor> colors{
+        {"1", 0x64DEFF}, {"2", 0xC1FFD2}, {"3", 0xCFDEFF}, {"4", 0xFFFECB}, {"5", 0xFFC1EE},
+    };
+    return colors.contains(selection) ? std::optional(colors[selection]) : std::nullopt;
+}
+
 }
 
 GridPicker::GridPicker(const ActivityChoice &choice, QWidget *parent)
@@ -68,12 +77,11 @@ GridAIASPicker::GridAIASPicker(const Binding<Activity> &activity, QWidget *paren
 
 void GridAIASPicker::paintChoice(QPainter &painter)
 {
-    const AIASLevel *level = AIASLevel::find(value());
-    paintMenuLabel(painter, shownText(), level ? std::optional(level->color) : std::nullopt);
+    paintMenuLabel(painter, shownText(), levelColor(value()));
 }
 
 QString GridAIASPicker::shownText() const
 {
-    const AIASLevel *level = AIASLevel::find(value());
-    return level ? "AIAS " + level->id + " · " + level->label : label();
+    const QList<Choice> &levels = Pedagogy::aiasLevels();
+    return Pedagogy::contains(value(), levels) ? "AIAS " + value() + " · " + Pedagogy::label(value(), levels) : label();
 }

@@ -165,9 +165,8 @@ QWidget *ParametersView::durationCard() const
 
 QWidget *ParametersView::contextCard() const
 {
-    const QList<Choice> modes{{"onsite", "Présentiel"}, {"online", "Distanciel"}, {"hybrid", "Hybride"}};
-    QWidgetList content{cardTitle("Contexte"),
-                        labelled(new ChoicePicker("Mode", withUndecided(modes), text("modeDelivery")))};
+    auto *mode = new ChoicePicker("Mode", withUndecided(Pedagogy::deliveryModes()), text("modeDelivery"));
+    QWidgetList content{cardTitle("Contexte"), labelled(mode)};
     if (SchoolCatalog::bundled())
         content += schoolPickers();
     content += {new Divider, contextField("Taille du groupe", "sizeClass", "Ex. 24 élèves"),

@@ -38,14 +38,9 @@ QList<LearningSlice> LearningStatistics::slices(const Scenario &scenario, const 
 
 QList<LearningSlice> LearningStatistics::aias(const Scenario &scenario)
 {
-    static const QList<Choice> choices{
-        {"1", "AIAS 1"},
-        {"2", "AIAS 2"},
-        {"3", "AIAS 3"},
-        {"4", "AIAS 4"},
-        {"5", "AIAS 5"},
-        {"undecided", "À définir"},
-        {"not_applicable", "Non pertinent"},
-    };
+    QList<Choice> choices;
+    for (const Choice &level : Pedagogy::aiasLevels())
+        choices.append({level.id, "AIAS " + level.id});
+    choices += Pedagogy::aiasStatuses();
     return distribute(scenario, choices, [](const Activity &activity) { return activity.aiasSelection(); });
 }

@@ -73,6 +73,41 @@ const QList<Choice> &Pedagogy::choices(const QString &key)
     return std::ranges::find(fields(), key, &ChoiceField::key)->choices;
 }
 
+const QList<Choice> &Pedagogy::deliveryModes()
+{
+    static const QList<Choice> choices{
+        {"onsite", "Présentiel"},
+        {"online", "Distanciel"},
+        {"hybrid", "Hybride"},
+    };
+    return choices;
+}
+
+const QList<Choice> &Pedagogy::aiasLevels()
+{
+    static const QList<Choice> choices{
+        {"1", "Sans IA"}, {"2", "Planification"}, {"3", "Collaboration"}, {"4", "IA intégrale"}, {"5", "Exploration"},
+    };
+    return choices;
+}
+
+const QList<Choice> &Pedagogy::aiasStatuses()
+{
+    static const QList<Choice> choices{
+        {"undecided", "À définir"},
+        {"not_applicable", "Non pertinent"},
+    };
+    return choices;
+}
+
+QList<Choice> Pedagogy::aiasChoices(const QString &separator)
+{
+    QList<Choice> choices = aiasStatuses();
+    for (const Choice &level : aiasLevels())
+        choices.append({level.id, level.id + separator + level.label});
+    return choices;
+}
+
 bool Pedagogy::contains(const QString &id, const QList<Choice> &choices)
 {
     return std::ranges::find(choices, id, &Choice::id) != choices.end();

@@ -19,7 +19,7 @@ struct ChoiceField
     QList<Choice> choices;
 };
 
-/// The vocabularies that describe an activity.
+/// The vocabularies that describe a scenario and its activities.
 namespace Pedagogy {
 
 [[nodiscard]] const QList<Choice> &types();
@@ -34,6 +34,16 @@ namespace Pedagogy {
 
 /// The list of that activity key, which must be one of the six.
 [[nodiscard]] const QList<Choice> &choices(const QString &key);
+
+/// How a whole scenario is delivered.
+[[nodiscard]] const QList<Choice> &deliveryModes();
+
+/// The five levels of the AI Assessment Scale, and what an activity says when it has none.
+[[nodiscard]] const QList<Choice> &aiasLevels();
+[[nodiscard]] const QList<Choice> &aiasStatuses();
+
+/// The statuses, then the levels, each labelled with its digit, the separator and its name.
+[[nodiscard]] QList<Choice> aiasChoices(const QString &separator);
 
 [[nodiscard]] bool contains(const QString &id, const QList<Choice> &choices);
 

@@ -17,19 +17,14 @@ QString text(const JSONValue &value)
 
 QString aiasLabel(const Activity &activity)
 {
-    static const QList<Choice> aias{
-        {"undecided", "À définir"}, {"not_applicable", "Non pertinent"}, {"1", "1 · Sans IA"},
-        {"2", "2 · Planification"}, {"3", "3 · Collaboration"},          {"4", "4 · IA intégrale"},
-        {"5", "5 · Exploration"},
-    };
+    static const QList<Choice> aias = Pedagogy::aiasChoices(" · ");
     return Pedagogy::label(activity.aiasSelection(), aias);
 }
 
 QString modeLabel(const QString &mode)
 {
-    static const QHash<QString, QString> labels{
-        {"onsite", "Présentiel"}, {"online", "Distanciel"}, {"hybrid", "Hybride"}};
-    return labels.value(mode);
+    const QList<Choice> &modes = Pedagogy::deliveryModes();
+    return Pedagogy::contains(mode, modes) ? Pedagogy::label(mode, modes) : QString();
 }
 
 QList<Fact> schoolFacts(const JSONObject &meta)
