@@ -15,6 +15,8 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
+    /// As with a check box, Return is for the sheet's default button.
+    void keyPressEvent(QKeyEvent *event) override { QPushButton::keyPressEvent(event); }
     void nextCheckState() override;
     void paintFace(QPainter &painter) override;
 

@@ -97,8 +97,11 @@ TEST_F(Chronology, EachSwitchChangesTheLanesAtOnce)
     const QImage picture = moment->grab().toImage();
     for (const int lane : {0, 4})
         EXPECT_EQ(picture.pixelColor(at(moment, lane, 0.1)), StudioStyle::color("investigate")) << lane;
+    Drive::press(Qt::Key_Tab);
+    ASSERT_TRUE(qobject_cast<Switch *>(QApplication::focusWidget()));
     Drive::press(Qt::Key_Return);
     EXPECT_TRUE(Drive::waitUntil([&] { return sheet.isNull(); }));
+    EXPECT_EQ(writes, 2);
 }
 
 TEST_F(Chronology, ASwitchSpringsBackWhileReadOnly)
