@@ -14,6 +14,7 @@ namespace {
 
 constexpr double shortestTypedDuration = 1;
 constexpr int unitGap = 3;
+constexpr int caretRoom = 2;
 
 struct Metrics
 {
@@ -45,8 +46,9 @@ DurationField::DurationField(const Binding<Activity> &activity, Look look, QWidg
     setToolTip("Durée en minutes");
     m_number->setFrame(false);
     m_number->setFont(StudioStyle::font(12, metrics.weight));
-    m_number->setGeometry(metrics.number);
     m_number->installEventFilter(this);
+    connect(m_number, &NumberField::textChanged, this, &DurationField::placeNumber);
+    placeNumber();
 }
 
 bool DurationField::eventFilter(QObject *, QEvent *event)
@@ -68,13 +70,31 @@ void DurationField::paintEvent(QPaintEvent *)
     const Metrics metrics = metricsOf(m_look);
     const QColor secondary = ink(palette(), Ink::Secondary);
     QPainter painter(this);
-    Surfaces::fill(painter, metrics.fill, metrics.radius, primary(palette(), metrics.fillOpacity));
-    Surfaces::paintFocusRing(painter, metrics.fill, metrics.radius, palette(), m_number->hasFocus());
+    const QRect fill = showsUnit() ? metrics.fill : rect();
+    Surfaces::fill(painter, fill, metrics.radius, primary(palette(), metrics.fillOpacity));
+    Surfaces::paintFocusRing(painter, fill, metrics.radius, palette(), m_number->hasFocus());
     if (m_look == Look::Chip)
         Icons::paint(painter, QRect(0, 0, height(), height()), "clock", 10, secondary);
+    if (!showsUnit())
+        return;
 
     const int unitLeft = m_look == Look::Chip ? metrics.number.right() : metrics.fill.right() + 1;
     painter.setFont(StudioStyle::font(TextStyle::Caption));
     painter.setPen(secondary);
     painter.drawText(rect().adjusted(unitLeft + unitGap, 1, 0, 0), Qt::AlignVCenter, "min");
+}
+
+/// A long number takes the room of its unit, or 10000 would show as 0000.
+bool DurationField::showsUnit() const
+{
+    return m_number->fontMetrics().horizontalAdvance(m_number->text()) + caretRoom <= metricsOf(m_look).number.width();
+}
+
+void DurationField::placeNumber()
+{
+    QRect frame = metricsOf(m_look).number;
+    if (!showsUnit())
+        frame.setRight(rect().right() - unitGap);
+    m_number->setGeometry(frame);
+    update();
 }

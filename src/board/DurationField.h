@@ -24,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    [[nodiscard]] bool showsUnit() const;
+    void placeNumber();
+
     Look m_look;
     NumberField *m_number;
 };

@@ -62,6 +62,7 @@ TEST_P(Editing, ADurationIsBroughtWithinLimitsOnceAndOnlyWhenTyped)
         Drive::press(Qt::Key_Return);
         ASSERT_EQ(writes.size(), 1);
         EXPECT_EQ(writes.first().duration(), stored);
+        EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->text()));
     }
     EXPECT_TRUE(Drive::labels(board.item("A")).join(' ').contains("12,5 min"));
 
