@@ -48,6 +48,7 @@ CompetencySheet::CompetencySheet(const Binding<Activity> &activity, QWidget *ope
     }
     column->addLayout(footer());
     setSizes({720, 580}, {800, 680});
+    closeWhenGone(activity);
 }
 
 QLayout *CompetencySheet::filters(const CompetencyCatalog &catalog)

@@ -26,8 +26,8 @@ struct EditorContext
     /// Empty in a window without field help.
     FieldHelp fieldHelp;
 
-    /// Where a field stands, for field help. The window sets the first, a card the others in the copy that it
-    /// gives its fields.
+    /// Where a field stands, for its editor and for field help. The window sets the first, a card the others in the
+    /// copy that it gives its fields.
     std::optional<Binding<Scenario>> fieldAIScenario;
     std::optional<Binding<Moment>> fieldAIMoment;
     std::optional<Binding<Activity>> fieldAIActivity;

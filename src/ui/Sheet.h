@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Binding.h"
+
 #include <QDialog>
 
 /// A dialog over one window, which it blocks while the others stay usable. Make it with `new` and call
@@ -16,4 +18,15 @@ public:
 protected:
     /// The sheet opens at its ideal size, or smaller where the window or the screen lacks room.
     void setSizes(QSize minimum, QSize ideal);
+
+    /// For a sheet that edits a moment or an activity: once an undo or a merge has taken it away, whatever
+    /// the teacher did next would go nowhere. A sheet that is open over this one is left to say so itself.
+    template <typename Record>
+    void closeWhenGone(const Binding<Record> &item)
+    {
+        connect(item.notifier(), &ChangeNotifier::changed, this, [this, item] {
+            if (item.get() == Record() && !findChild<Sheet *>())
+                close();
+        });
+    }
 };

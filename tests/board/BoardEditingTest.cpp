@@ -128,6 +128,22 @@ TEST_P(EditingCards, EmptiedNotesStayUntilTheirEditorCloses)
     EXPECT_FALSE(notes && notes->isVisible());
 }
 
+TEST_P(EditingCards, AnEditorClosesWithItsItemAndNotWithAnother)
+{
+    const std::pair<const char *, const char *> editors[] = {
+        {"a", "Consignes pour les élèves"}, {"a", "Choisir les compétences"}, {"A", "Objectifs du moment"}};
+    for (const auto &[id, button] : editors) {
+        open(BoardSketch::scenario("A:a,b B:c"));
+        board.click(id, button);
+        const QPointer editor = Drive::window<Sheet>();
+        outside.set(BoardSketch::scenario("A:a"));
+        ASSERT_TRUE(editor && editor->isVisible()) << button;
+        outside.set(BoardSketch::scenario("B:c"));
+        EXPECT_FALSE(editor && editor->isVisible()) << button;
+    }
+    EXPECT_TRUE(writes.isEmpty());
+}
+
 TEST_P(EditingCards, NotesOpenOnRequestAndIntentionsFollowTheScenario)
 {
     open(BoardSketch::scenario("A: B: C: D: E: F: G: H: I:"));

@@ -54,11 +54,11 @@ TEST_F(CompetencyPicking, TicksAreWrittenAtOnceAndSpareWhatTheCatalogueLacks)
     Drive::press(Qt::Key_Space);
     EXPECT_EQ(activity.get().fields["tools"], json(R"([7, "inconnue", "crcn-3-4"])"));
 
-    activity.set({});
+    activity.set({{{{"id", "a"}}}});
     EXPECT_FALSE(Drive::find<CompetencyRow>(sheet, programming)->isChecked());
     Drive::press(Qt::Key_Return);
     EXPECT_TRUE(Drive::waitUntil([&] { return sheet.isNull(); }));
-    EXPECT_TRUE(activity.get().fields.isEmpty());
+    EXPECT_FALSE(activity.get().fields.contains("tools"));
 }
 
 TEST_F(CompetencyPicking, FiltersByFrameworkAndDomain)

@@ -70,6 +70,10 @@ MarkdownEditorSheet::MarkdownEditorSheet(const QString &label, const Binding<QSt
 
     m_layout.observe(this, [this](const QString &layout) { showLayout(layout); });
     m_text.observe(this, [this](const QString &) { updatePreview(); });
+    if (context.fieldAIActivity)
+        closeWhenGone(*context.fieldAIActivity);
+    else if (context.fieldAIMoment)
+        closeWhenGone(*context.fieldAIMoment);
 }
 
 QLayout *MarkdownEditorSheet::makeHeader(const EditorContext &context, const std::optional<FieldAIPurpose> &aiPurpose)
