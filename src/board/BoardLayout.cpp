@@ -1,6 +1,6 @@
 #include "board/BoardLayout.h"
 
-#include "board/GridColumns.h"
+#include "board/grid/GridColumns.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BoardMotion.h"
+#include "board/drag/BoardMotion.h"
 
 enum class BoardMode { List, Columns, Grid };
 

@@ -1,8 +1,8 @@
 #include "board/ScenarioBoard.h"
 
-#include "board/BoardGesture.h"
-#include "board/CardLayer.h"
-#include "board/ScenarioGrid.h"
+#include "board/cards/CardLayer.h"
+#include "board/drag/BoardGesture.h"
+#include "board/grid/ScenarioGrid.h"
 #include "ui/EmptyState.h"
 #include "ui/StudioButton.h"
 

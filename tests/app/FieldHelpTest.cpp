@@ -2,7 +2,7 @@
 #include "app/AppTest.h"
 #include "assistant/views/AISettingsSheet.h"
 #include "assistant/views/fieldhelp/FieldAssistantSheet.h"
-#include "board/MomentCard.h"
+#include "board/cards/MomentCard.h"
 #include "insights/BloomEditor.h"
 #include "model/ScenarioBindings.h"
 #include "support/ScriptedProvider.h"

@@ -1,5 +1,5 @@
 #include "BoardFixture.h"
-#include "board/DragOverlay.h"
+#include "board/drag/DragOverlay.h"
 #include "support/SampleScenarios.h"
 #include "ui/Sheet.h"
 #include "ui/StudioStyle.h"

@@ -1,6 +1,6 @@
 #include "BoardSketch.h"
 #include "board/BoardLayout.h"
-#include "board/GridColumns.h"
+#include "board/grid/GridColumns.h"
 #include "support/Testing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "BoardFixture.h"
 #include "board/BoardEdits.h"
-#include "board/CompetencySheet.h"
+#include "board/competencies/CompetencySheet.h"
 #include "ui/Alert.h"
 #include "ui/NumberField.h"
 

@@ -3,7 +3,7 @@
 #include "app/AppTest.h"
 #include "app/editor/MomentList.h"
 #include "board/BoardEdits.h"
-#include "board/DragOverlay.h"
+#include "board/drag/DragOverlay.h"
 #include "core/FrenchNumber.h"
 #include "insights/MomentTimeline.h"
 #include "model/ScenarioBindings.h"

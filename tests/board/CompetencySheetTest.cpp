@@ -1,6 +1,6 @@
-#include "board/CompetencySheet.h"
+#include "board/competencies/CompetencySheet.h"
 
-#include "board/CompetencyRow.h"
+#include "board/competencies/CompetencyRow.h"
 #include "support/Drive.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"

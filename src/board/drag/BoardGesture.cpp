@@ -1,7 +1,7 @@
-#include "board/BoardGesture.h"
+#include "board/drag/BoardGesture.h"
 
-#include "board/BoardHandle.h"
-#include "board/DragOverlay.h"
+#include "board/drag/BoardHandle.h"
+#include "board/drag/DragOverlay.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,4 +1,4 @@
-#include "board/GridColumns.h"
+#include "board/grid/GridColumns.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BoardDrag.h"
+#include "board/drag/BoardDrag.h"
 #include "model/Scenario.h"
 
 enum class DropSide { Before, After };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/BoardActions.h"
-#include "board/GridColumns.h"
+#include "board/grid/GridColumns.h"
 
 class GridActionButton;
 class Label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BoardDropTarget.h"
+#include "board/drag/BoardDropTarget.h"
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "board/GridTextCell.h"
+#include "board/grid/GridTextCell.h"
 
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"

@@ -1,4 +1,4 @@
-#include "board/GridButtons.h"
+#include "board/grid/GridButtons.h"
 
 #include "ui/Icons.h"
 #include "ui/Surfaces.h"

@@ -1,8 +1,8 @@
-#include "board/CardLayer.h"
+#include "board/cards/CardLayer.h"
 
-#include "board/ActivityCard.h"
-#include "board/AddMomentCard.h"
-#include "board/MomentCard.h"
+#include "board/cards/ActivityCard.h"
+#include "board/cards/AddMomentCard.h"
+#include "board/cards/MomentCard.h"
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
 

@@ -1,4 +1,4 @@
-#include "board/GridPicker.h"
+#include "board/grid/GridPicker.h"
 
 #include "ui/Icons.h"
 #include "ui/StudioStyle.h"

@@ -1,8 +1,8 @@
-#include "board/GridMomentRows.h"
+#include "board/grid/GridMomentRows.h"
 
-#include "board/BoardHandle.h"
-#include "board/GridButtons.h"
-#include "board/GridTextCell.h"
+#include "board/drag/BoardHandle.h"
+#include "board/grid/GridButtons.h"
+#include "board/grid/GridTextCell.h"
 #include "core/FrenchNumber.h"
 #include "model/ScenarioBindings.h"
 #include "ui/Label.h"

@@ -1,6 +1,6 @@
-#include "board/CompetencySheet.h"
+#include "board/competencies/CompetencySheet.h"
 
-#include "board/CompetencyList.h"
+#include "board/competencies/CompetencyList.h"
 #include "ui/ChoicePicker.h"
 #include "ui/Label.h"
 #include "ui/SearchField.h"

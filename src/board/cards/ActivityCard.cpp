@@ -1,9 +1,9 @@
-#include "board/ActivityCard.h"
+#include "board/cards/ActivityCard.h"
 
-#include "board/ActivityChips.h"
-#include "board/BoardHandle.h"
-#include "board/CompetencyTags.h"
 #include "board/DurationField.h"
+#include "board/cards/ActivityChips.h"
+#include "board/competencies/CompetencyTags.h"
+#include "board/drag/BoardHandle.h"
 #include "model/FieldKey.h"
 #include "model/ScenarioBindings.h"
 #include "ui/FA.h"

@@ -1,4 +1,4 @@
-#include "board/CompetencyRow.h"
+#include "board/competencies/CompetencyRow.h"
 
 #include "ui/ClampedText.h"
 #include "ui/StudioStyle.h"

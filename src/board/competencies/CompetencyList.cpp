@@ -1,6 +1,6 @@
-#include "board/CompetencyList.h"
+#include "board/competencies/CompetencyList.h"
 
-#include "board/CompetencyRow.h"
+#include "board/competencies/CompetencyRow.h"
 #include "ui/EmptyState.h"
 #include "ui/Label.h"
 

@@ -1,4 +1,4 @@
-#include "board/CompetencyTags.h"
+#include "board/competencies/CompetencyTags.h"
 
 #include "model/CompetencyCatalog.h"
 #include "ui/FA.h"

@@ -1,4 +1,4 @@
-#include "board/AddMomentCard.h"
+#include "board/cards/AddMomentCard.h"
 
 #include "ui/Icons.h"
 #include "ui/StudioStyle.h"

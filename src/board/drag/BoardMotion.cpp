@@ -1,4 +1,4 @@
-#include "board/BoardMotion.h"
+#include "board/drag/BoardMotion.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "board/BoardDropTarget.h"
+#include "board/drag/BoardDropTarget.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "board/ActivityChips.h"
+#include "board/cards/ActivityChips.h"
 
-#include "board/CompetencySheet.h"
+#include "board/competencies/CompetencySheet.h"
 #include "ui/Icons.h"
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"

@@ -1,4 +1,4 @@
-#include "board/DragOverlay.h"
+#include "board/drag/DragOverlay.h"
 
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"

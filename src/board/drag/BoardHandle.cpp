@@ -1,4 +1,4 @@
-#include "board/BoardHandle.h"
+#include "board/drag/BoardHandle.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "board/ScenarioGrid.h"
+#include "board/grid/ScenarioGrid.h"
 
-#include "board/GridActivityRow.h"
-#include "board/GridButtons.h"
-#include "board/GridMomentRows.h"
+#include "board/grid/GridActivityRow.h"
+#include "board/grid/GridButtons.h"
+#include "board/grid/GridMomentRows.h"
 #include "ui/Surfaces.h"
 
 #include <QBoxLayout>

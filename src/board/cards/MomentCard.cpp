@@ -1,6 +1,6 @@
-#include "board/MomentCard.h"
+#include "board/cards/MomentCard.h"
 
-#include "board/BoardHandle.h"
+#include "board/drag/BoardHandle.h"
 #include "core/FrenchNumber.h"
 #include "model/FieldKey.h"
 #include "model/ScenarioBindings.h"
