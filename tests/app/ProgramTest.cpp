@@ -33,10 +33,11 @@ struct ProgramTest : testing::Test
         return tool.readAllStandardOutput().trimmed();
     }
 
+    /// Asks the X server, because the window manager can call a window active before it has the keyboard.
     void awaitWindow(const QByteArray &title) const
     {
         const QByteArray expected = QByteArray::number(program.processId()) + '\n' + title;
-        Drive::await(title, [&] { return xdotool({"getactivewindow", "getwindowpid", "getwindowname"}) == expected; });
+        Drive::await(title, [&] { return xdotool({"getwindowfocus", "getwindowpid", "getwindowname"}) == expected; });
     }
 
     const ScratchFolder folder;
