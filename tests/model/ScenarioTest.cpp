@@ -67,6 +67,7 @@ TEST(Activity, WritesItsAiasChoiceAndKeepsTheOtherKeys)
     const std::pair<QString, const char *> cases[] = {
         {"+4", R"({"version":null,"x":1,"status":"specified","level":4})"},
         {" 4", R"({"version":null,"x":1,"status":" 4","level":null})"},
+        {"7", R"({"version":null,"x":1,"status":"specified","level":7})"},
         {"not_applicable", R"({"version":null,"x":1,"status":"not_applicable","level":null})"},
     };
     for (const auto &[selection, aias] : cases) {

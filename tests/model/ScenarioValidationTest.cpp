@@ -46,7 +46,9 @@ TEST(ScenarioValidation, ChecksEachActivity)
         {"duration", "100000", "", ""},
         {"duration", "100000.5", badDuration, badDuration},
         {"duration", "0", badDuration, badDuration},
+        {"duration", "-5", badDuration, badDuration},
         {"duration", R"("10")", badDuration, badDuration},
+        {"duration", "null", badDuration, badDuration},
         {"id", R"("m0")", "", badId},
         {"type", R"("lecture")", "", "Valeur pédagogique invalide pour type."},
         {"evaluationMode", "null", "", "Valeur pédagogique invalide pour evaluationMode."},
@@ -55,7 +57,11 @@ TEST(ScenarioValidation, ChecksEachActivity)
         {"tools", R"("")", "", badTexts},
         {"aias", R"({"status":"undecided","level":9})", "", ""},
         {"aias", R"({"status":"not_applicable"})", "", ""},
+        {"aias", R"({"status":"specified","level":5})", "", ""},
         {"aias", R"({"status":"specified","level":"3"})", "", badAias},
+        {"aias", R"({"status":"specified","level":0})", "", badAias},
+        {"aias", R"({"status":"specified"})", "", badAias},
+        {"aias", R"({"status":"Undecided"})", "", badAias},
         {"aias", R"("undecided")", "", badAias},
     };
     for (const auto &[key, value, lenient, strict] : cases) {
