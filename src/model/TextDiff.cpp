@@ -8,7 +8,8 @@ using TextDiff::Hunk;
 
 namespace {
 
-/// The search takes one bit per diagonal and distance, so this bounds it to 64 MB and about a second.
+/// The search takes one bit per diagonal and distance, and time that grows with the square of the distance,
+/// so this bounds each side to 64 MB and about two seconds.
 constexpr qsizetype maximumDistance = 32'000;
 
 enum class Step : bool { Removal, Insertion };
