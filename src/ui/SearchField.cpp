@@ -21,7 +21,6 @@ SearchField::SearchField(const QString &placeholder, const Binding<QString> &sea
     setPlaceholderText(placeholder);
     setAccessibleName(placeholder);
     setFixedHeight(side);
-    setTextMargins(side - 4, 0, side - 4, 0);
     m_clear->setCursor(Qt::ArrowCursor);
 
     connect(this, &QLineEdit::textEdited, this, [search](const QString &typed) { search.set(typed); });
@@ -33,6 +32,9 @@ SearchField::SearchField(const QString &placeholder, const Binding<QString> &sea
         if (searched != text())
             setText(searched);
         m_clear->setVisible(!searched.isEmpty());
+        // The placeholder may use the room of the button, which only a text brings.
+        constexpr int margin = side - 4;
+        setTextMargins(margin, 0, searched.isEmpty() ? margin / 3 : margin, 0);
     });
 }
 
