@@ -126,6 +126,26 @@ TEST_F(LaunchTest, AMarkdownFileIsAdoptedAndLeftUntouched)
     EXPECT_EQ(Files::read(folder.path("Les volcans.json")), "déjà là");
 }
 
+TEST_F(LaunchTest, AnAdoptionThatCannotBeWrittenIsToldAndLosesNothing)
+{
+    const QByteArray markdown = "# Les volcans\n\n## 1. Découverte\n";
+    const QString source = elsewhere.write("volcans.md", markdown);
+    const std::pair<std::function<std::shared_ptr<void>()>, QString> faults[] = {
+        {[this] { return std::make_shared<UnwritableFolder>(folder.path()); }, "autorisation"},
+        {[] { return std::make_shared<FullDisk>(); }, "plus assez de place"},
+    };
+    for (const auto &[makeFault, reason] : faults) {
+        const auto fault = makeFault();
+        launch({source});
+        EXPECT_TRUE(answer("Fermer").contains(reason)) << qPrintable(reason);
+        ASSERT_EQ(app->documents().documents().size(), 1);
+        EXPECT_EQ(editor()->document().file()->path(), source);
+        EXPECT_EQ(shown().name(), "Les volcans");
+        EXPECT_EQ(folder.entries(), QStringList());
+        EXPECT_EQ(Files::read(source), markdown);
+    }
+}
+
 TEST_F(LaunchTest, AnImportedFileThatCannotBeAdoptedIsSavedOnlyAsJSON)
 {
     forgetFolder();
