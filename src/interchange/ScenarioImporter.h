@@ -14,7 +14,8 @@ namespace ScenarioImporter {
 [[nodiscard]] Scenario decode(const QByteArray &bytes, const QString &filename);
 
 /// The text of a file in UTF-8 or UTF-16, without its byte-order mark, every line ended by a line feed alone.
-/// Throws a `UserError` for any other encoding.
+/// Throws a `UserError` for any other encoding, with this message.
 [[nodiscard]] QString text(const QByteArray &bytes);
+inline constexpr auto encodingRefused = "Le fichier texte doit être encodé en UTF-8 ou UTF-16.";
 
 }

@@ -1,3 +1,4 @@
+#include "interchange/ScenarioImporter.h"
 #include "interchange/package/SafeMarkup.h"
 #include "interchange/package/Xml.h"
 #include "support/Testing.h"
@@ -58,7 +59,11 @@ TEST(SafeMarkup, RefusesDeclarationsAndMalformedXml)
         {"<a><b>", invalid},
         {"<a/><a/>", invalid},
         {"<a>&x;</a>", invalid},
-        {"<a>\xE9</a>", "Le fichier texte doit être encodé en UTF-8 ou UTF-16."},
+        {"<a>\xE9</a>", ScenarioImporter::encodingRefused},
+        // The parser would read the rest as UTF-7, in which this is a document type.
+        {R"(<?xml version="1.0" encoding="UTF-7"?>+ADw-!DOCTYPE a+AD4-<a/>)", ScenarioImporter::encodingRefused},
+        {R"(<?xml version="1.0" encoding="utf-8"?><a/>)", ""},
+        {utf16WithoutMark(R"(<?xml version="1.0" encoding="UTF-16"?><a/>)"), ""},
         {nested(XmlTree::maximumDepth), ""},
         {nested(XmlTree::maximumDepth + 1), invalid},
         {"<!--" + QByteArray(" word").repeated(2000) + "-->" + withAttributes(900), ""},

@@ -1,4 +1,5 @@
 #include "Samples.h"
+#include "support/DeflatedZip.h"
 
 #include <QtEndian>
 
@@ -26,20 +27,10 @@ QByteArray patched(QByteArray bytes, qsizetype offset, Field value)
 /// An archive of compressed copies of `content`, each claiming to hold `size` bytes.
 QByteArray deflated(const QByteArray &content, quint32 size, int copies = 1)
 {
-    // qCompress puts 4 bytes of length and 2 of header before the raw stream, and a checksum of 4 after it.
-    const QByteArray stream = qCompress(content, 1).sliced(6).chopped(4);
     QList<StoredZip::Entry> entries;
     for (int index = 0; index < copies; ++index)
-        entries.append({QString::number(index), stream});
-    QByteArray bytes = StoredZip::archive(entries);
-    const qsizetype entrySize = 30 + 1 + stream.size();
-    const quint32 checksum = StoredZip::crc32(content);
-    for (int index = 0; index < copies; ++index) {
-        const qsizetype record = copies * entrySize + index * (46 + 1);
-        bytes = patched<quint16>(patched<quint16>(bytes, index * entrySize + 8, 8), record + 10, 8);
-        bytes = patched(patched(bytes, record + 16, checksum), record + 24, size);
-    }
-    return bytes;
+        entries.append({QString::number(index), content});
+    return DeflatedZip::archive(entries, QList<quint32>(copies, size));
 }
 
 QString unpackError(const QByteArray &bytes)

@@ -24,7 +24,7 @@ QString ScenarioImporter::text(const QByteArray &bytes)
     const bool isUtf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     std::optional<QString> text = isUtf16 ? fromUtf16(bytes) : Unicode::fromUtf8(bytes);
     if (!text)
-        throw ScenarioError::invalid("Le fichier texte doit être encodé en UTF-8 ou UTF-16.");
+        throw ScenarioError::invalid(encodingRefused);
     if (text->startsWith(QChar::ByteOrderMark))
         text->remove(0, 1);
     return Unicode::withLineFeeds(std::move(*text));

@@ -77,9 +77,23 @@ void checkBeforeParsing(const QByteArray &xml)
         throw ScenarioError::invalid(xmlInvalid);
 }
 
+/// The parser decodes the rest of a file as its declaration says, which could hide from the checks above what it then
+/// reads.
+bool declaresOtherEncoding(const QXmlStreamReader &reader)
+{
+    const QStringView declared = reader.documentEncoding();
+    const auto encoding = QStringConverter::encodingForName(declared.toLatin1().constData());
+    return !declared.isEmpty() && encoding != QStringConverter::Utf8 && encoding != QStringConverter::Utf16
+           && encoding != QStringConverter::Utf16LE && encoding != QStringConverter::Utf16BE;
+}
+
 void addToken(XmlTree &tree, const QXmlStreamReader &reader)
 {
     switch (reader.tokenType()) {
+    case QXmlStreamReader::StartDocument:
+        if (declaresOtherEncoding(reader))
+            throw ScenarioError::invalid(ScenarioImporter::encodingRefused);
+        break;
     case QXmlStreamReader::StartElement:
         if (!tree.open(reader.qualifiedName()))
             throw ScenarioError::invalid(xmlInvalid);
