@@ -10,14 +10,17 @@ QByteArray workbook(const QByteArrayList &sheets,
                     const QByteArray &strings = "<si><r><t>a</t></r><r><t> b</t></r></si>")
 {
     QByteArray tabs = R"(<sheet r:id="chart"/><sheet r:id="unknown"/>)";
-    QByteArray links = R"(<Relationship Id="chart" Type="x/chartsheet" Target="chart.xml"/>)";
+    // Of two relationships with one id, the first counts.
+    QByteArray links = R"(<Relationship Id="chart" Type="x/chartsheet" Target="chart.xml"/>)"
+                       R"(<Relationship Id="chart" Type="x/worksheet" Target="chart.xml"/>)";
     QList<StoredZip::Entry> parts{{"xl/chart.xml", "<"}, {"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"}};
     for (qsizetype index = 0; index < sheets.size(); ++index) {
         const QByteArray id = QByteArray::number(index);
         tabs += R"(<sheet r:id=")" + id + R"("/>)";
+        // The name of the part in one form of "é", and its link in the other.
         links += R"(<Relationship Id=")" + id + R"(" Type="x/worksheet" Target=")" + (index ? "/xl/" : "a/../") + id
-                 + R"("/>)";
-        parts.append({"xl/" + id, "<w><sheetData>" + sheets[index] + "</sheetData></w>"});
+                 + "e\xCC\x81" + R"("/>)";
+        parts.append({"xl/" + id + "é", "<w><sheetData>" + sheets[index] + "</sheetData></w>"});
     }
     parts.append({QString("xl/workbook.xml"), "<w>" + tabs + "</w>"});
     parts.append({QString("xl/_rels/workbook.xml.rels"), "<r>" + links + "</r>"});

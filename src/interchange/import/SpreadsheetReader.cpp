@@ -1,3 +1,4 @@
+#include "core/Unicode.h"
 #include "interchange/import/ImportValues.h"
 #include "interchange/import/ScenarioOfficeReader.h"
 #include "interchange/import/ScenarioTableReader.h"
@@ -28,15 +29,19 @@ QString textRuns(const XmlNode &node)
     return text;
 }
 
-/// The part that each relationship leads to, by its id, for those that lead to a worksheet of the package.
+/// The part that each relationship leads to, by its id, for those that lead to a worksheet of the package. Of two
+/// relationships with one id, the first is the one.
 QHash<QString, QString> worksheetParts(const ImportZip::Files &package)
 {
     QHash<QString, QString> parts;
+    QSet<QString> seen;
     for (const XmlNode &relationship :
          SafeMarkup::xml(package[OfficePackage::workbookRelationships]).descendants(u"Relationship")) {
         const QString id = relationship.attribute(u"Id");
-        const QString target = relationship.attribute(u"Target");
-        if (!parts.contains(id) && relationship.attribute(u"Type").endsWith("/worksheet")
+        const QString target = Unicode::normalized(relationship.attribute(u"Target")); // As the package's names are.
+        const bool isFirst = !seen.contains(id);
+        seen.insert(id);
+        if (isFirst && relationship.attribute(u"Type").endsWith("/worksheet")
             && relationship.attribute(u"TargetMode") != "External")
             parts.insert(id, QDir::cleanPath(target.startsWith('/') ? target.sliced(1) : "xl/" + target));
     }
