@@ -78,9 +78,11 @@ TEST(WordReader, KnowsTheStylesOfAFrenchWordByTheirNames)
 
 TEST(WordReader, RefusesAPackageWithoutADocument)
 {
-    EXPECT_EQ(refusal(StoredZip::archive({{"a", ""}}), "a.docx"),
+    // The styles are read only for a document.
+    EXPECT_EQ(refusal(StoredZip::archive({{"word/styles.xml", "<"}}), "a.docx"),
               "Ce fichier n’est pas un document Word .docx reconnu.");
-    EXPECT_EQ(refusal(StoredZip::archive({{"word/document.xml", "<a/>"}}), "a.docx"), "Le document Word est vide.");
+    EXPECT_EQ(refusal(StoredZip::archive({{"word/document.xml", "<a/>"}, {"word/styles.xml", "<"}}), "a.docx"),
+              "Le document Word est vide.");
 }
 
 TEST(HtmlReader, TurnsAPageIntoMarkdown)

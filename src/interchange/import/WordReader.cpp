@@ -216,10 +216,10 @@ private:
 QString ScenarioOfficeReader::word(const QByteArray &bytes)
 {
     const ImportZip::Files package = ImportZip::files(bytes);
-    const Roles roles = rolesIn(package);
     const std::optional<XmlNode> body = wordDocument(package).firstDescendant(u"body");
     if (!body)
         throw ScenarioError::invalid("Le document Word est vide.");
+    const Roles roles = rolesIn(package);
     if (const MarkdownLines lines = BodyReader(roles, Levels::FromText).read(*body); lines.hasTitle())
         return lines.text();
     return BodyReader(roles, Levels::FromStyle).read(*body).text();
