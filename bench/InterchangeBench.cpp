@@ -5,7 +5,10 @@
 #include "interchange/ScenarioImporter.h"
 #include "interchange/import/ScenarioOfficeReader.h"
 #include "interchange/import/ScenarioTextReader.h"
+#include "interchange/package/ImportZip.h"
+#include "interchange/package/OfficePackage.h"
 #include "interchange/package/StoredZip.h"
+#include "support/DeflatedZip.h"
 #include "support/SampleScenarios.h"
 
 namespace {
@@ -71,6 +74,24 @@ QByteArray flood(const QByteArray &start, const QByteArray &piece, const QByteAr
     return start + piece.repeated((Scenario::maximumBytes - roomForPackaging) / piece.size()) + end;
 }
 
+/// As large as a part of an office file may be, and made of one tiny piece over and over.
+QByteArray largestPart(const QByteArray &start, const QByteArray &piece, const QByteArray &end = {})
+{
+    const qsizetype room = ImportZip::maximumEntryBytes - start.size() - end.size();
+    return start + piece.repeated(room / piece.size()) + end;
+}
+
+/// A workbook of one sheet, with the largest parts that fit in the 80 MB of a package.
+QByteArray workbook(const QByteArray &sheetData, const QByteArray &sharedStrings = "<sst/>")
+{
+    return DeflatedZip::archive(
+        {{OfficePackage::workbook, R"(<workbook><sheets><sheet r:id="r1"/></sheets></workbook>)"},
+         {OfficePackage::workbookRelationships,
+          R"(<Relationships><Relationship Id="r1" Type="x/worksheet" Target="sheet1.xml"/></Relationships>)"},
+         {"xl/sharedStrings.xml", sharedStrings},
+         {"xl/sheet1.xml", largestPart("<worksheet><sheetData>", sheetData, "</sheetData></worksheet>")}});
+}
+
 void bomb(const QString &name, const QString &extension, const auto &make)
 {
     const auto refuse = [&] {
@@ -90,6 +111,20 @@ void bombs()
     bomb("HTML paragraphs", "html", [] { return flood("", "<p>"); });
     bomb("Word table rows", "docx", [] {
         return StoredZip::archive({{"word/document.xml", flood("<body><tbl>", "<tr/>", "</tbl></body>")}});
+    });
+    bomb("Excel cells, deflated", "xlsx", [] { return workbook("<row>" + QByteArray("<c/>").repeated(100) + "</row>"); });
+    bomb("Excel uses of one shared text, deflated", "xlsx", [] {
+        return workbook(R"(<row><c t="s"><v>0</v></c></row>)",
+                        largestPart("<sst><si><t>", "a", "</t></si></sst>"));
+    });
+    bomb("Word paragraphs and styles, deflated", "docx", [] {
+        const QByteArray padding = largestPart("", "0");
+        return DeflatedZip::archive(
+            {{OfficePackage::wordDocument, largestPart("<document><body>", "<p><r><t>a</t></r></p>", "</body></document>")},
+             {OfficePackage::wordStyles, largestPart("<styles>", "<style styleId=\"a\"><name val=\"Title\"/></style>",
+                                                     "</styles>")},
+             {"a", padding},
+             {"b", padding}});
     });
 }
 
