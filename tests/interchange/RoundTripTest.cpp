@@ -54,6 +54,14 @@ Scenario through(const Scenario &scenario, ScenarioFormat format, Audience audie
     return decode(exported(scenario, format, audience), QString("a.") + ScenarioFormats::all[int(format)].extension);
 }
 
+QByteArray packed(const ImportZip::Files &files)
+{
+    QList<StoredZip::Entry> entries;
+    for (const auto &[path, content] : files.asKeyValueRange())
+        entries.append({path, content});
+    return StoredZip::archive(entries);
+}
+
 /// The file with one word changed where a reader sees it, and not in the embedded copy.
 QByteArray edited(QByteArray bytes, ScenarioFormat format, const QByteArray &before, const QByteArray &after)
 {
@@ -61,10 +69,7 @@ QByteArray edited(QByteArray bytes, ScenarioFormat format, const QByteArray &bef
         return bytes.replace(bytes.lastIndexOf(before), before.size(), after);
     ImportZip::Files files = ImportZip::files(bytes);
     files["word/document.xml"] = edited(files["word/document.xml"], Html, before, after);
-    QList<StoredZip::Entry> entries;
-    for (const auto &[path, content] : files.asKeyValueRange())
-        entries.append({path, content});
-    return StoredZip::archive(entries);
+    return packed(files);
 }
 
 Scenario fixture(const QString &name)
@@ -177,4 +182,18 @@ TEST(RoundTrip, FilesSavedByOtherProgramsImport)
     for (const QString id : {"a0", "a1"})
         joined = withActivityValue(joined, id, "instructions", "Formez des équipes. - Groupe : 4 élèves");
     expectWhatMarkdownCarries(fixture("pandoc.docx"), joined);
+}
+
+// Word gives the built-in styles ids in its own language when it saves, and keeps their names.
+TEST(RoundTrip, AFrenchWordDocumentImports)
+{
+    ImportZip::Files files = ImportZip::files(Files::read(FIXTURES "/libreoffice.docx"));
+    const std::pair<QByteArray, QByteArray> ids[] = {
+        {"Title", "Titre"}, {"Heading1", "Titre1"}, {"Heading2", "Titre2"}, {"Heading3", "Titre3"}};
+    for (const auto &[english, french] : ids) {
+        files["word/document.xml"].replace("w:val=\"" + english + '"', "w:val=\"" + french + '"');
+        files["word/styles.xml"].replace("w:styleId=\"" + english + '"', "w:styleId=\"" + french + '"');
+    }
+    ASSERT_FALSE(files["word/document.xml"].contains("Heading1"));
+    EXPECT_EQ(without(decode(packed(files), "a.docx").fields, unprinted), without(plain().fields, unprinted));
 }
