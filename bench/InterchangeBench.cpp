@@ -112,17 +112,18 @@ void bombs()
     bomb("Word table rows", "docx", [] {
         return StoredZip::archive({{"word/document.xml", flood("<body><tbl>", "<tr/>", "</tbl></body>")}});
     });
-    bomb("Excel cells, deflated", "xlsx", [] { return workbook("<row>" + QByteArray("<c/>").repeated(100) + "</row>"); });
+    bomb("Excel cells, deflated", "xlsx",
+         [] { return workbook("<row>" + QByteArray("<c/>").repeated(100) + "</row>"); });
     bomb("Excel uses of one shared text, deflated", "xlsx", [] {
-        return workbook(R"(<row><c t="s"><v>0</v></c></row>)",
-                        largestPart("<sst><si><t>", "a", "</t></si></sst>"));
+        return workbook(R"(<row><c t="s"><v>0</v></c></row>)", largestPart("<sst><si><t>", "a", "</t></si></sst>"));
     });
     bomb("Word paragraphs and styles, deflated", "docx", [] {
         const QByteArray padding = largestPart("", "0");
         return DeflatedZip::archive(
-            {{OfficePackage::wordDocument, largestPart("<document><body>", "<p><r><t>a</t></r></p>", "</body></document>")},
-             {OfficePackage::wordStyles, largestPart("<styles>", "<style styleId=\"a\"><name val=\"Title\"/></style>",
-                                                     "</styles>")},
+            {{OfficePackage::wordDocument,
+              largestPart("<document><body>", "<p><r><t>a</t></r></p>", "</body></document>")},
+             {OfficePackage::wordStyles,
+              largestPart("<styles>", "<style styleId=\"a\"><name val=\"Title\"/></style>", "</styles>")},
              {"a", padding},
              {"b", padding}});
     });
