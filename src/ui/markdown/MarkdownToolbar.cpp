@@ -3,6 +3,7 @@
 #include "ui/Divider.h"
 #include "ui/HoverButton.h"
 #include "ui/Icons.h"
+#include "ui/Platform.h"
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
 #include "ui/markdown/MarkdownCommand.h"
@@ -20,7 +21,7 @@ public:
         : m_icon(command.icon)
     {
         setTitle(command.title);
-        setToolTip(command.title + " (" + command.shortcutLabel() + ')');
+        setToolTip(Platform::wording(command.title + " (" + command.shortcutLabel() + ')'));
         // A click leaves the focus, and so the selection's colour, in the text.
         setFocusPolicy(Qt::TabFocus);
     }

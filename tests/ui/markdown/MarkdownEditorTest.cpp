@@ -50,12 +50,31 @@ TEST_F(MarkdownEditorTest, KeysAndToolbarApplyEachCommandAsOneUndoStep)
             EXPECT_EQ(text.get(), "mot");
         }
     }
-    EXPECT_EQ(Drive::find(view->window(), "Liste numérotée")->toolTip(), "Liste numérotée (Ctrl+Maj+7)");
 
     Drive::press(Qt::CTRL | Qt::Key_End);
     Drive::press(Qt::CTRL | Qt::Key_B);
     Drive::type("x");
     EXPECT_EQ(text.get(), "mot**x**");
+}
+
+TEST_F(MarkdownEditorTest, EachKeyTellsItsCommandAndShortcut)
+{
+    const std::pair<QString, QString> tips[] = {
+        {"Gras", "Gras (Ctrl+B)"},
+        {"Italique", "Italique (Ctrl+I)"},
+        {"Titre", "Titre (Ctrl+Maj+H)"},
+        {"Liste à puces", "Liste à puces (Ctrl+Maj+L)"},
+        {"Liste numérotée", "Liste numérotée (Ctrl+Maj+7)"},
+        {"Citation", "Citation (Ctrl+Maj+Q)"},
+        {"Lien", "Lien (Ctrl+K)"},
+        {"Formule mathématique", "Formule mathématique (Ctrl+Maj+M)"},
+    };
+    QWidget *sheet = edit({})->window();
+    for (const auto &[title, tip] : tips) {
+        QWidget *key = Drive::find(sheet, title);
+        EXPECT_EQ(Drive::toolTip(key, key->rect().center()), tip);
+    }
+    EXPECT_EQ(MarkdownCommand::all()[4].shortcutLabel(), "⇧⌘7");
 }
 
 TEST(MarkdownCommand, MatchesTheSevenKeyByItsPlaceAndNoOtherModifiers)
