@@ -1,6 +1,8 @@
 #include "app/AppTest.h"
 #include "app/editor/MomentList.h"
 #include "ui/Sheet.h"
+#include "ui/markdown/MarkdownEditorSheet.h"
+#include "ui/markdown/MathAssistant.h"
 
 namespace {
 
@@ -197,6 +199,33 @@ TEST_F(EditorTest, MenusActOnTheirOwnWindow)
     EXPECT_EQ(shown().moments().size(), 3);
     EXPECT_EQ(first->document().scenario().get(), titled(""));
 
+    Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+    EXPECT_TRUE(Drive::window<Sheet>()->windowTitle().contains("odèle"));
+}
+
+TEST_F(EditorTest, TheFormulaKeysWriteAFormulaInATextAndOpenTheTemplatesElsewhere)
+{
+    preferences.setValue("markdownEditorLayout", "write");
+    const auto instructions = [this] { return shown().moments()[0].activities()[0]["instructions"]; };
+    launchOn(SampleScenarios::withActivityValue(titled("Plan", SampleScenarios::lesson()), "a0", "instructions",
+                                                "Soit\u00A0:"));
+    Drive::click(editor(), "Agrandir et modifier : Consignes pour les élèves");
+    auto *sheet = Drive::window<MarkdownEditorSheet>();
+    Drive::press(Qt::Key_Left);
+    Drive::type("t");
+    Drive::press(Qt::Key_End);
+    Drive::type(" ");
+    Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+    EXPECT_TRUE(Drive::window<MathAssistant>()->isVisible());
+    Drive::type("x\n");
+    Drive::await("the text to have the keyboard", [] { return !Drive::visibleWindow<MathAssistant>(); });
+    EXPECT_EQ(instructions(), "Soit\u00A0t: $x$");
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::ranges::count_if(windows, [](QWidget *window) { return qobject_cast<Sheet *>(window); }), 1)
+        << "The templates stay closed.";
+
+    Drive::click(sheet, "Terminé");
+    Drive::await("the editor to close", [] { return !Drive::visibleWindow<MarkdownEditorSheet>(); });
     Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     EXPECT_TRUE(Drive::window<Sheet>()->windowTitle().contains("odèle"));
 }
