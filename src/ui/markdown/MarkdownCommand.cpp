@@ -27,12 +27,6 @@ const QList<MarkdownCommand> &MarkdownCommand::all()
     return commands;
 }
 
-QString MarkdownCommand::shortcutLabel() const
-{
-    const QString prefix = keys.keyboardModifiers().testFlag(Qt::ShiftModifier) ? "⇧⌘" : "⌘";
-    return prefix + QKeySequence(keys.key()).toString(QKeySequence::PortableText);
-}
-
 std::optional<MarkdownAction> MarkdownCommand::matching(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;

@@ -20,6 +20,5 @@ struct MarkdownCommand
     /// The action whose key equivalent the event is.
     [[nodiscard]] static std::optional<MarkdownAction> matching(const QKeyEvent &event);
 
-    /// As the Mac writes it, "⇧⌘7": `Platform::wording` shows it in this desktop's words.
-    [[nodiscard]] QString shortcutLabel() const;
+    [[nodiscard]] QString shortcutLabel() const { return QKeySequence(keys).toString(QKeySequence::NativeText); }
 };

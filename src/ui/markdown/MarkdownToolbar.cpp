@@ -3,7 +3,6 @@
 #include "ui/Divider.h"
 #include "ui/HoverButton.h"
 #include "ui/Icons.h"
-#include "ui/Platform.h"
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
 #include "ui/markdown/MarkdownCommand.h"
@@ -21,7 +20,7 @@ public:
         : m_icon(command.icon)
     {
         setTitle(command.title);
-        setToolTip(Platform::wording(command.title + " (" + command.shortcutLabel() + ')'));
+        setToolTip(command.title + " (" + command.shortcutLabel() + ')');
         // A click leaves the focus, and so the selection's colour, in the text.
         setFocusPolicy(Qt::TabFocus);
     }

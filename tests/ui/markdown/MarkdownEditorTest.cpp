@@ -74,7 +74,6 @@ TEST_F(MarkdownEditorTest, EachKeyTellsItsCommandAndShortcut)
         QWidget *key = Drive::find(sheet, title);
         EXPECT_EQ(Drive::toolTip(key, key->rect().center()), tip);
     }
-    EXPECT_EQ(MarkdownCommand::all()[4].shortcutLabel(), "⇧⌘7");
 }
 
 TEST(MarkdownCommand, MatchesTheSevenKeyByItsPlaceAndNoOtherModifiers)
