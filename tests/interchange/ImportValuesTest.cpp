@@ -17,6 +17,8 @@ TEST(ImportValues, RecognisesChoicesByIdLabelOrAlias)
         {"locationMode", "Sur le terrain", "location_based"},
         {"locationMode", "Production", "onsite"},
         {"evaluationMode", "Certifying", "certificative"},
+        {"assessment", "Formative", "formative"},
+        {"assessment", "Production", "none"},
     };
     for (const auto &[key, text, id] : cases)
         EXPECT_EQ(choice(text, key), id) << qPrintable(text);

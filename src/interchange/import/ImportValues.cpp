@@ -131,7 +131,9 @@ std::optional<QStringList> ImportValues::captures(const QRegularExpression &patt
 QString ImportValues::choice(const QString &text, const QString &key)
 {
     static const QHash<QString, QHash<QString, QString>> ids = choicesByToken();
-    return ids.value(key).value(token(text), Pedagogy::choices(key).first().id);
+    // A key of no other list reads the evaluations.
+    const QString field = ids.contains(key) ? key : QString("evaluationMode");
+    return ids[field].value(token(text), Pedagogy::choices(field).first().id);
 }
 
 double ImportValues::duration(const QString &text)
