@@ -146,6 +146,9 @@ TEST(ScenarioImporter, AnswersDamagedFilesWithAScenarioOrAMessage)
             if (isBinary) {
                 EXPECT_EQ(truncated, "Archive Office invalide, corrompue ou non prise en charge.");
             }
+            if (format == ScenarioFormat::Json) {
+                EXPECT_TRUE(truncated.startsWith("Le texte n’est pas du JSON valide (ligne ")) << position;
+            }
             EXPECT_NO_THROW((void)refusal(QByteArray(bytes).replace(position, 1, "\x7F"), name));
         }
     }
