@@ -72,6 +72,8 @@ Scenario ScenarioImporter::decode(const QByteArray &bytes, const QString &filena
     Scenario::checkSize(bytes.size());
     const QString extension = QFileInfo(filename).suffix().toLower();
     for (const Reader &reader : readers) {
+        // The result is measured without white space: a document too large to save indented is saved that way, and
+        // must open again.
         if (extension == reader.extension)
             return Scenario::fromJSON(reader.read(bytes).fields);
     }
