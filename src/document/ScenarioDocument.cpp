@@ -1,6 +1,5 @@
 #include "document/ScenarioDocument.h"
 
-#include "core/JSON.h"
 #include "document/HiddenKeys.h"
 #include "document/ScenarioFolder.h"
 #include "interchange/ScenarioImporter.h"
@@ -22,11 +21,7 @@ QByteArray ScenarioDocument::data(const Scenario &scenario, const std::optional<
         fields.set(HiddenKeys::upload, true);
     if (identity)
         fields.set(HiddenKeys::identity, identity->toJSON());
-    QByteArray bytes = JSON::pretty(fields);
-    if (bytes.size() > Scenario::maximumBytes)
-        bytes = JSON::compact(fields);
-    Scenario::checkSize(bytes.size());
-    return bytes;
+    return Scenario::encode(fields);
 }
 
 std::optional<SyncDocumentIdentity> ScenarioDocument::extractIdentity(Scenario &scenario)

@@ -1,6 +1,5 @@
 #include "interchange/ScenarioExporter.h"
 
-#include "core/JSON.h"
 #include "interchange/export/ExportHTML.h"
 #include "interchange/export/ExportWord.h"
 #include "richtext/RichText.h"
@@ -42,7 +41,7 @@ QByteArray ScenarioExporter::data(const Scenario &scenario, ScenarioFormat forma
     const Scenario visible = scoped(scenario, audience, moments);
     switch (format) {
     case ScenarioFormat::Json:
-        return JSON::pretty(visible.fields);
+        return Scenario::encode(visible.fields);
     case ScenarioFormat::Markdown:
         return markdown(visible, audience).toUtf8();
     case ScenarioFormat::Html:

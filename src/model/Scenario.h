@@ -34,6 +34,10 @@ struct Scenario
     /// Throws when a document of this many bytes is too large.
     static void checkSize(qsizetype bytes);
 
+    /// The bytes of a scenario file: indented, or compact where indenting would make it too large to open again.
+    /// Throws when even that is too large.
+    [[nodiscard]] static QByteArray encode(const JSONObject &fields);
+
     [[nodiscard]] JSONObject meta() const;
     void setMeta(const JSONObject &meta);
     void setMetaValue(const QString &key, const JSONValue &value);

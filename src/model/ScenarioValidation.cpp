@@ -123,3 +123,12 @@ void Scenario::checkSize(qsizetype bytes)
 {
     require(bytes <= maximumBytes, tooLarge);
 }
+
+QByteArray Scenario::encode(const JSONObject &fields)
+{
+    QByteArray bytes = JSON::pretty(fields);
+    if (bytes.size() > maximumBytes)
+        bytes = JSON::compact(fields);
+    checkSize(bytes.size());
+    return bytes;
+}

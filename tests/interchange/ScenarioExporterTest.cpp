@@ -88,3 +88,17 @@ TEST(ScenarioExporter, RefusesANumberThatJsonCannotHold)
     for (const ScenarioFormat format : {Json, Html, Word})
         EXPECT_NE(errorOf([&] { return exported(scenario, format); }), "");
 }
+
+TEST(ScenarioExporter, WritesJsonThatCanBeImportedAgainWhateverItsSize)
+{
+    // Many short values, so that indenting more than doubles the size.
+    Scenario scenario = small();
+    scenario.fields.set("values", JSONArray(1000, 1));
+    scenario.fields.set("padding", QString(Scenario::maximumBytes - 200'000, 'x'));
+    const QByteArray bytes = exported(scenario, Json);
+    EXPECT_LE(bytes.size(), Scenario::maximumBytes);
+    EXPECT_EQ(ScenarioImporter::decode(bytes, "x.json").fields["padding"], scenario.fields["padding"]);
+
+    scenario.fields.set("padding", QString(Scenario::maximumBytes, 'x'));
+    EXPECT_EQ(errorOf([&] { return exported(scenario, Json); }), "Le document dépasse 20 Mo.");
+}
