@@ -36,6 +36,7 @@ TEST(ExportContent, WritesDurationsAsAClockWould)
     const std::pair<double, QString> cases[] = {
         {0, "0 min"},   {1.0 / 3, "0,33 min"}, {59.999, "1 h"},    {65, "1 h 05"},
         {90, "1 h 30"}, {127.5, "2 h 07,5"},   {69.999, "1 h 10"}, {16.4 + 47.8 + 55.8, "2 h"},
+        {60.01, "1 h"}, {125.5, "2 h 05,5"},
     };
     for (const auto &[minutes, text] : cases)
         EXPECT_EQ(ExportContent::clock(minutes), text);

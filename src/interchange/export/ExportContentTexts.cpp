@@ -33,9 +33,10 @@ QString ExportContent::clock(double minutes)
     const double rounded = FrenchNumber::parse(number(minutes)).value_or(minutes);
     if (rounded < hour)
         return number(rounded) + " min";
+    constexpr double hundredth = 0.01;
     const double rest = std::fmod(rounded, hour);
     const QString hours = number((rounded - rest) / hour) + " h";
-    return rest == 0 ? hours : hours + (rest < 10 ? " 0" : " ") + number(rest);
+    return rest < hundredth ? hours : hours + (rest < 10 ? " 0" : " ") + number(rest);
 }
 
 QString ExportContent::plural(qsizetype count, const QString &word)
