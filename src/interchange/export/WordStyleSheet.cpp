@@ -92,9 +92,12 @@ QString ExportWord::styles()
     QString xml =
         defaults() + defaultStyle("paragraph", WordStyles::normal, inGallery + Xml::element("w:rPr", fonts()));
     for (const ParagraphStyle &entry : paragraphStyles()) {
+        // Every paragraph style states its run properties, even when it has none.
+        const QString text = entry.text.xml();
         xml += style("paragraph", entry.style,
                      valued("w:basedOn", WordStyles::normal.id) + valued("w:next", entry.next.id) + inGallery
-                         + Xml::element("w:pPr", entry.properties) + entry.text.xml());
+                         + Xml::element("w:pPr", entry.properties)
+                         + (text.isEmpty() ? Xml::element("w:rPr", QString()) : text));
     }
     return Xml::element("w:styles", {{"xmlns:w", mainNamespace}}, xml + otherStyles());
 }
