@@ -4,7 +4,11 @@ using enum ScenarioFormat;
 
 namespace {
 
-/// The value with a marker in every text but those under the given keys, and in a new key of every object.
+/// Longer than any checksum that a file carries, so that none holds it by chance.
+constexpr double secretNumber = 98'765'432'109;
+
+/// The value with a marker in every text and number but those under the given keys, and in a new key of every
+/// object.
 JSONValue marked(const JSONValue &value, const QStringList &spared)
 {
     JSONArray elements;
@@ -13,6 +17,8 @@ JSONValue marked(const JSONValue &value, const QStringList &spared)
     JSONObject members{{"SECRET", "SECRET"}};
     for (const auto &[key, member] : value.toObject())
         members.set(key, spared.contains(key) ? member : marked(member, spared));
+    if (value.isNumber())
+        return secretNumber;
     return value.isArray() ? elements : value.isObject() ? members : value.isString() ? JSONValue("SECRET") : value;
 }
 
@@ -32,12 +38,17 @@ Scenario small()
 
 TEST(ScenarioExporter, LetsNothingOfTheTeachersReachTheStudents)
 {
+    Scenario lesson = SampleScenarios::lesson();
+    lesson.setMetaValue("boardLayout", "columns");
     const Scenario scenario{
-        marked(SampleScenarios::lesson().fields, {"name", "id", "title", "type", "instructions"}).toObject()};
+        marked(lesson.fields, {"name", "id", "title", "type", "duration", "instructions"}).toObject()};
+    const QByteArray secretDigits = QByteArray::number(secretNumber, 'f', 0);
+    EXPECT_TRUE(exported(scenario, Json).contains(secretDigits));
     for (const auto &[format, extension, label] : ScenarioFormats::all) {
         EXPECT_TRUE(exported(scenario, format).contains("SECRET")) << label;
         const QByteArray handout = exported(scenario, format, Audience::Students);
         EXPECT_FALSE(handout.contains("SECRET")) << label;
+        EXPECT_FALSE(handout.contains(secretDigits)) << label;
         EXPECT_TRUE(handout.contains("Regardez le reportage.")) << label;
     }
 }
