@@ -48,6 +48,13 @@ TEST(StoredZip, WritesTheSameBytesEveryTime)
               "504b050600000000010001002f000000280000000000");
 }
 
+TEST(StoredZip, ChecksumsBytesInPieces)
+{
+    EXPECT_EQ(StoredZip::crc32({}), 0u);
+    EXPECT_EQ(StoredZip::crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(StoredZip::crc32("6789", StoredZip::crc32(QByteArray(), StoredZip::crc32("12345"))), 0xCBF43926u);
+}
+
 TEST(ImportZip, ReadsStoredAndCompressedEntries)
 {
     EXPECT_EQ(ImportZip::files(StoredZip::archive({{"été/", ""}, {"../b", "x"}})),

@@ -63,5 +63,8 @@ QByteArray StoredZip::archive(const QList<Entry> &entries)
 
 quint32 StoredZip::crc32(QByteArrayView bytes, quint32 previous)
 {
+    // zlib answers 0 for no data at all, whatever came before.
+    if (bytes.isEmpty())
+        return previous;
     return quint32(crc32_z(previous, reinterpret_cast<const Bytef *>(bytes.data()), bytes.size()));
 }
