@@ -7,6 +7,7 @@
 #include "core/FrenchNumber.h"
 #include "insights/MomentTimeline.h"
 #include "model/ScenarioBindings.h"
+#include "model/ScenarioMerge.h"
 #include "ui/NumberField.h"
 #include "ui/StudioField.h"
 
@@ -222,4 +223,11 @@ TEST_P(BoardInEditor, AReadOnlyBoardScrollsButChangesNothing)
     const int top = board.frame("a39").top();
     board.turnWheel(board.before("a39"), 1);
     EXPECT_GT(board.frame("a39").top(), top);
+
+    // How the scenario is shown is the viewer's own.
+    const bool wasGrid = board.isGrid();
+    Drive::click(window, wasGrid ? "Liste" : "Grille");
+    Drive::await("the other layout", [this] { return shown().meta()["boardLayout"] != GetParam(); });
+    EXPECT_EQ(ScenarioMerge::withoutViewState(shown()), ScenarioMerge::withoutViewState(opened));
+    EXPECT_NE(board.isGrid(), wasGrid);
 }
