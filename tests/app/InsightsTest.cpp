@@ -1,9 +1,12 @@
 #include "app/AppTest.h"
+#include "board/grid/ScenarioGrid.h"
 #include "insights/BloomEditor.h"
 #include "insights/MomentTimeline.h"
+#include "insights/ParametersView.h"
 #include "insights/TimelineConfiguration.h"
 #include "ui/ChoicePicker.h"
 #include "ui/NumberField.h"
+#include "ui/StudioField.h"
 
 namespace {
 
@@ -78,4 +81,36 @@ TEST_F(InsightsTest, AViewerChangesNeitherParametersNorLanes)
     Drive::click(online);
     EXPECT_TRUE(online->isChecked());
     EXPECT_EQ(shown(), lesson);
+}
+
+TEST_F(InsightsTest, MarkupInATitleIsShownAsItStandsInEveryPane)
+{
+    const QString markup = "<b>x</b> & y";
+    Scenario marked = SampleScenarios::withActivityValue(titled(markup, lesson), "a0", "description", markup);
+    QList<Moment> moments = marked.moments();
+    moments[0].fields.set("title", markup);
+    marked.setMoments(moments);
+    marked.setMetaValue("boardLayout", "grid");
+    EditorView *window = launchOn(marked);
+
+    auto *grid = Drive::find<ScenarioGrid>(window);
+    const auto topmost = [grid](const QString &name) {
+        QList<StudioField *> fields = grid->findChildren<StudioField *>();
+        fields.removeIf([&](const StudioField *field) { return field->accessibleName() != name; });
+        return *std::ranges::min_element(fields, {},
+                                         [grid](const QWidget *field) { return field->mapTo(grid, QPoint()).y(); });
+    };
+    EXPECT_EQ(topmost("Titre du moment")->text(), markup);
+    EXPECT_EQ(Drive::toolTip(topmost("Description de l’activité"), {5, 5}), markup);
+
+    Drive::click(window, "Paramètres");
+    EXPECT_EQ(Drive::find<StudioField>(Drive::find<ParametersView>(window), "Titre du scénario")->text(), markup);
+
+    Drive::click(window, "Chronologie");
+    auto *card = Drive::find<MomentTimeline>(window, markup + ", 25 min");
+    EXPECT_EQ(Drive::toolTip(card, {card->width() / 4, 52}), markup);
+
+    Drive::click(window, "Analyse");
+    EXPECT_EQ(shown(), marked);
+    EXPECT_FALSE(window->document().history().canUndo());
 }
