@@ -16,6 +16,13 @@ constexpr int unauthorizedStatus = 401;
 constexpr auto hostIDKey = "ai.chatgpt.hostID";
 constexpr auto hostIDPrefix = "urn:uuid:";
 
+/// Whether a sign-in has given the registration tokens of its own since `refreshed` was read. Tokens that were
+/// cleared meanwhile, because a request was refused with the old access token, give way to the new ones.
+bool hasNewerTokens(const std::optional<ChatGPTCredential> &registration, const ChatGPTCredential &refreshed)
+{
+    return !registration || (registration->info().connected && registration->accessToken != refreshed.accessToken);
+}
+
 }
 
 ChatGPTAuth::ChatGPTAuth(const AIEnvironment &environment)
@@ -191,12 +198,12 @@ QCoro::Task<> ChatGPTAuth::renewTokens(ChatGPTCredential credential)
     try {
         const ChatGPTCredential renewed = co_await m_client.refresh(credential);
         const ChatGPTVaultStore::Edit replace = [&](ChatGPTVault &vault) {
-            // A sign-in or a sign-out has had the last word meanwhile.
-            if (vault.registration(credential.clientID) != credential)
+            if (hasNewerTokens(vault.registration(credential.clientID), credential))
                 throw CancellationError();
             vault.store(renewed);
         };
-        co_await m_store.update(replace);
+        // Kept in memory even when the keyring refuses: the old refresh token is spent.
+        co_await m_store.update(replace, ChatGPTVaultStore::IfUnwritable::ChangeInMemory);
         co_return;
     } catch (const OAuthServiceError &error) {
         if (!error.hasSignInRequiredCode() || version != m_sessionVersion)

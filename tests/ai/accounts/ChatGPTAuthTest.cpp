@@ -126,6 +126,28 @@ TEST_F(ChatGPTAuthTest, KeepsTheRotatedTokenOfACancelledRefresh)
     EXPECT_EQ(storedVault().selected()->refreshToken, "refresh-2");
 }
 
+TEST_F(ChatGPTAuthTest, KeepsTheRotatedTokenWhenTheOldOnesAreRefusedDuringItsRefresh)
+{
+    signIn();
+    QCoro::Task<QString> token = startHeldRefresh();
+    auth().handleAPIError(OAuthServiceError(401), "client-000001");
+    runUntil([this] { return !auth().activeAccount()->connected; });
+    service.release();
+    EXPECT_EQ(resultOf(std::move(token)), "access-2");
+    EXPECT_EQ(storedVault().selected()->refreshToken, "refresh-2");
+}
+
+TEST_F(ChatGPTAuthTest, KeepsTheRotatedTokenInMemoryWhenTheKeyringRefusesIt)
+{
+    signIn();
+    QCoro::Task<QString> token = startHeldRefresh();
+    keyring.refusesWrites = true;
+    service.release();
+    EXPECT_TRUE(failureOf(std::move(token)).startsWith("Enregistrement dans le Trousseau impossible ("));
+    EXPECT_EQ(resultOf(auth().bearerToken()), "access-2");
+    EXPECT_EQ(service.refreshCount, 1);
+}
+
 TEST_F(ChatGPTAuthTest, KeepsTheRotatedTokenOfAnAccountLeftDuringItsRefresh)
 {
     signIn();
