@@ -2,11 +2,25 @@
 #include "ai/clients/OAuthServiceError.h"
 #include "core/Files.h"
 
+#include <QDirIterator>
+
 using enum ChatGPTAuth::Account;
 
 namespace {
 
 constexpr auto expired = "Votre connexion ChatGPT a expiré. Connectez-vous à nouveau.";
+
+/// Every file in the test's folder and in the home of the process.
+QByteArray everythingOnDisk(const QString &folder)
+{
+    QByteArray contents;
+    for (const QString &root : {folder, QDir::homePath()}) {
+        QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            contents += Files::read(files.next());
+    }
+    return contents;
+}
 
 class ChatGPTAuthTest : public AccountsTest
 {
@@ -41,7 +55,11 @@ TEST_F(ChatGPTAuthTest, SignsInThroughTheBrowserAndStaysSignedIn)
     EXPECT_FALSE(storedVault().pendingClientID);
     const QString hostID = service.asked("ext_agent_host_id");
     EXPECT_TRUE(hostID.contains(QRegularExpression("^urn:uuid:[0-9a-f-]{36}$")));
-    EXPECT_FALSE(QString(Files::read(folder.path("settings.conf"))).contains(QRegularExpression("access-|refresh-")));
+    const ChatGPTCredential stored = *storedVault().selected();
+    const QByteArray disk = everythingOnDisk(folder.path());
+    EXPECT_TRUE(disk.contains(hostID.toUtf8()));
+    for (const QString &secret : {*stored.accessToken, *stored.refreshToken, *stored.idToken})
+        EXPECT_FALSE(disk.contains(secret.toUtf8())) << qPrintable(secret);
 
     relaunch();
     EXPECT_EQ(resultOf(auth().bearerToken()), "access-1");
@@ -56,9 +74,27 @@ TEST_F(ChatGPTAuthTest, SignsInThroughTheBrowserAndStaysSignedIn)
 TEST_F(ChatGPTAuthTest, RefusesAForgedIdentityAndReusesItsRegistration)
 {
     const auto genuine = service.issueIDToken;
+    const auto withClaim = [&](const QString &key, const JSONValue &value) {
+        return [=](JSONObject claims) {
+            claims.set(key, value);
+            return genuine(claims);
+        };
+    };
+    const auto withHeader = [](const QString &key, const QString &value) {
+        return [=](const JSONObject &claims) {
+            JSONObject header = TokenSigner::usualHeader();
+            header.set(key, value);
+            return ChatGPTStandIn::signer().sign(claims, header);
+        };
+    };
     const std::function<QString(JSONObject)> forgers[] = {
         [](const JSONObject &claims) { return TokenSigner().sign(claims); },
         [&](const JSONObject &claims) { return genuine(claims.without({"nonce"})); },
+        withClaim("iss", "https://auth.openai.com/"),
+        withClaim("aud", "client-000002"),
+        withClaim("exp", double(now.toSecsSinceEpoch())),
+        withHeader("alg", "none"),
+        withHeader("kid", "key-2"),
     };
     for (const auto &forger : forgers) {
         service.issueIDToken = forger;
@@ -177,6 +213,17 @@ TEST_F(ChatGPTAuthTest, DropsTokensOnlyWhenTheServiceDisownsThem)
     EXPECT_FALSE(storedVault().selected()->refreshToken);
     EXPECT_EQ(failureOf(auth().bearerToken()),
               "Connectez ChatGPT et autorisez l’utilisation de votre abonnement dans les réglages.");
+
+    signIn();
+    ChatGPTVault withoutRefreshToken = storedVault();
+    withoutRefreshToken.registrations.last().refreshToken.reset();
+    secret("chatgpt.oauth.registrations") = withoutRefreshToken.encode();
+    relaunch();
+    now = now.addSecs(3600);
+    const int refreshes = service.refreshCount;
+    EXPECT_EQ(failureOf(auth().bearerToken()), expired);
+    EXPECT_FALSE(storedVault().selected()->accessToken);
+    EXPECT_EQ(service.refreshCount, refreshes);
 }
 
 TEST_F(ChatGPTAuthTest, SignsOutByRevokingTheNewestToken)
