@@ -70,10 +70,16 @@ TEST(BoundedResponse, RefusesAnOversizedAndACutAnswer)
 TEST(BoundedResponse, ReportsEitherTimeOut)
 {
     LoopbackServer server;
-    for (const auto timeout : {&HTTPRequest::idleTimeout, &HTTPRequest::totalTimeout}) {
-        HTTPRequest request(server.plainURL("/silent"));
-        request.*timeout = 50ms;
-        EXPECT_EQ(outcome(request), tooSlow);
+    server.handle("/stalled", [](auto, const Reply &reply) {
+        reply.begin(200, "Content-Length: 4\r\n");
+        reply.write("12");
+    });
+    for (const char *path : {"/silent", "/stalled"}) {
+        for (const auto timeout : {&HTTPRequest::idleTimeout, &HTTPRequest::totalTimeout}) {
+            HTTPRequest request(server.plainURL(path));
+            request.*timeout = 50ms;
+            EXPECT_EQ(outcome(request), tooSlow) << path;
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include "ClientTesting.h"
 #include "ai/clients/ChatFailures.h"
+#include "platform/Wakeup.h"
 #include "support/LoopbackServer.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -99,6 +102,9 @@ TEST_F(ChatServerTest, ReadsOllamaInEitherFraming)
 
 TEST_F(ChatServerTest, ExplainsARefusedOrUnusableAnswer)
 {
+    LoopbackServer elsewhere;
+    elsewhere.answer("/v1/chat/completions", 200, R"({"choices":[{"message":{"content":"suivi"}}]})");
+    const QByteArray redirect = "Location: " + elsewhere.plainURL("/v1/chat/completions").toEncoded() + "\r\n";
     const std::tuple<int, QByteArray, QString> cases[] = {
         {200, R"({"choices":[{"message":{"content":""}}]})", ""},
         {200, R"({"choices":[]})", "! Le modèle n’a pas renvoyé de réponse."},
@@ -110,10 +116,14 @@ TEST_F(ChatServerTest, ExplainsARefusedOrUnusableAnswer)
         {500, "", "! HTTP 500. Le serveur IA n’a pas pu traiter la demande."},
     };
     for (const auto &[status, body, expected] : cases) {
-        server.answer("/v1/chat/completions", status, body, "Location: /elsewhere\r\n");
+        server.answer("/v1/chat/completions", status, body, redirect);
         EXPECT_EQ(generate(AIProvider::Mistral), expected);
     }
     EXPECT_EQ(server.requestedPaths(), QStringList(std::size(cases), "/v1/chat/completions"));
+
+    server.answer("/api/chat", 301, "", redirect);
+    EXPECT_EQ(generate(AIProvider::Ollama), "! HTTP 301. Redirection refusée. Indiquez directement l’adresse finale.");
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
 TEST_F(ChatServerTest, TellsAServerOnThisComputerFromARemoteService)
@@ -150,6 +160,21 @@ TEST_F(ChatServerTest, HangsUpOnACancelledStream)
     source.request_stop();
     EXPECT_EQ(failureOf(std::move(running)), "cancelled");
     runUntil([&] { return !stream->isOpen(); });
+}
+
+TEST_F(ChatServerTest, JoinsAStreamCutInsideACharacter)
+{
+    std::optional<LoopbackServer::Reply> stream;
+    server.handle("/api/chat", [&](auto, const LoopbackServer::Reply &reply) {
+        reply.begin(200);
+        reply.write("{\"message\":{\"content\":\"\xC3");
+        stream = reply;
+    });
+    auto running = AIClient::generate("", "", configurationOf(AIProvider::Ollama), "", server.session());
+    runUntil([&] { return stream.has_value(); });
+    resultOf(sleepFor(50ms));
+    stream->write("\xA9t\xC3\xA9\"},\"done\":true}\n");
+    EXPECT_EQ(resultOf(std::move(running)), "été");
 }
 
 TEST_F(ChatServerTest, ListsTheModelsThatConverseInNaturalOrder)
