@@ -99,6 +99,8 @@ TEST_F(AssistantTest, AProposalJoinsAnEditMadeMeanwhileAndIsOneUndoStep)
     Drive::activate(window);
     Drive::press(Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(shown(), titled("Menus", lesson));
+    window->document().autosave();
+    EXPECT_EQ(savedAt(folder.path("Menus.json")), titled("Menus", lesson));
 }
 
 TEST_F(AssistantTest, BadModelsAreReportedAndChangeNothing)
