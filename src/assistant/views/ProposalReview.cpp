@@ -4,6 +4,7 @@
 #include "core/UserError.h"
 #include "ui/InitialFocusReset.h"
 #include "ui/Label.h"
+#include "ui/Platform.h"
 #include "ui/StatusMessage.h"
 #include "ui/StudioButton.h"
 #include "ui/StudioCard.h"
@@ -83,7 +84,7 @@ ProposalReview::ProposalReview(const Binding<Scenario> &current, const Scenario 
             apply();
             accept();
         } catch (const UserError &error) {
-            refusal->setMessage(error.message(), StatusMessage::Tone::Failure);
+            refusal->setMessage(Platform::wording(error.message()), StatusMessage::Tone::Failure);
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "core/Unicode.h"
 #include "ui/Keys.h"
 #include "ui/Label.h"
+#include "ui/Platform.h"
 #include "ui/Spinner.h"
 #include "ui/StatusMessage.h"
 #include "ui/StudioButton.h"
@@ -89,7 +90,7 @@ void FieldAssistantForm::present(State state)
         button->setEnabled(state.isReady && !busy);
     }
     m_progress->setVisible(busy);
-    m_error->setMessage(m_model.error(), StatusMessage::Tone::Failure);
+    m_error->setMessage(Platform::wording(m_model.error()), StatusMessage::Tone::Failure);
     m_proposal->setVisible(!m_model.proposal().get().isEmpty());
 
     if (wasBusy && !busy)
