@@ -9,9 +9,20 @@ bool isModelOption(const JSONValue &option)
     return option["category"] == "model" || option["id"] == "model";
 }
 
+bool isListOfObjects(const JSONValue &value)
+{
+    return value.isArrayOf(JSONValue::Kind::Object);
+}
+
 bool hasOptions(const JSONValue &item)
 {
-    return item["options"].isArrayOf(JSONValue::Kind::Object);
+    return isListOfObjects(item["options"]);
+}
+
+/// A list that holds anything but objects is no list of this kind at all.
+JSONArray objectsOf(const JSONValue &list)
+{
+    return isListOfObjects(list) ? list.toArray() : JSONArray();
 }
 
 /// Groups nest to any depth.
@@ -31,13 +42,13 @@ JSONArray flattened(const JSONValue &group)
 
 ACPModelSelection::ACPModelSelection(const JSONObject &session)
 {
-    const JSONArray options = session["configOptions"].toArray();
+    const JSONArray options = objectsOf(session["configOptions"]);
     const auto option = std::ranges::find_if(options, isModelOption);
     if (option != options.end() && hasOptions(*option))
         configID = (*option)["id"].asString();
 
     models = configID ? AIModel::listed(flattened(*option), "value", "name")
-                      : AIModel::listed(session["models"]["availableModels"].toArray(), "modelId", "name");
+                      : AIModel::listed(objectsOf(session["models"]["availableModels"]), "modelId", "name");
     if (models.isEmpty()) {
         throw ScenarioError::invalid(
             "Aucun modèle fourni par le compte. Mettez l’outil officiel à jour et vérifiez votre abonnement.");

@@ -129,6 +129,16 @@ TEST(SubscriptionCLIClient, PassesOnWhatASignInNeedsAndNoKey)
     EXPECT_EQ(environment.value("PATH"), "/home/linuxbrew/.linuxbrew/bin:/usr/local/bin:/usr/bin:/bin");
 }
 
+TEST(SubscriptionCLIClient, LeavesRequestsAndModelListsToTheAgent)
+{
+    for (const AIProvider provider : {AIProvider::Antigravity, AIProvider::Grok}) {
+        const AIConfiguration configuration = configurationOf(provider);
+        const QString name = provider == AIProvider::Antigravity ? "Antigravity CLI" : "Grok Build";
+        EXPECT_EQ(errorOf([&] { return configuration.requestURL(); }), "Les demandes passent par " + name + '.');
+        EXPECT_EQ(errorOf([&] { return configuration.modelsURL(); }), "Les modèles sont fournis par " + name + '.');
+    }
+}
+
 TEST(ACPModelSelection, ReadsEitherFormOfList)
 {
     const auto models = [](const char *session) { return ACPModelSelection(json(session).toObject()).models; };
@@ -138,6 +148,10 @@ TEST(ACPModelSelection, ReadsEitherFormOfList)
     EXPECT_EQ(models(R"({"configOptions":[{"id":"model"}],
                   "models":{"availableModels":[{"modelId":"a"},{"modelId":""},{"modelId":"a","name":"A"}]}})"),
               QList<AIModel>{{"a"}});
+    EXPECT_EQ(models(R"({"configOptions":[{"id":"model","options":[{"value":"b"}]},"model"],
+                  "models":{"availableModels":[{"modelId":"a"}]}})"),
+              QList<AIModel>{{"a"}});
+    EXPECT_THROW(models(R"({"models":{"availableModels":[{"modelId":"a"},null]}})"), UserError);
     EXPECT_THROW(
         models(R"({"configOptions":[{"id":"model","options":[]}],"models":{"availableModels":[{"modelId":"a"}]}})"),
         UserError);
