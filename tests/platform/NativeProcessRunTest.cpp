@@ -66,6 +66,16 @@ TEST(NativeProcessRun, ReportsAToolThatOverrunsItsTime)
     EXPECT_EQ(failureOf(NativeProcessRun::run(command, {}, 20ms)), "Outil met trop de temps à répondre. Réessayez.");
 }
 
+TEST(NativeProcessRun, KillsAToolThatOverrunsItsTimeAndIgnoresTheRequestToEnd)
+{
+    const StandInTool tool("tool", "trap '' TERM; hang");
+    const QDeadlineTimer grace(2500ms);
+    EXPECT_EQ(failureOf(NativeProcessRun::run(tool.command(), {}, 1s)),
+              "Outil met trop de temps à répondre. Réessayez.");
+    EXPECT_TRUE(grace.hasExpired());
+    expectGone(tool.runs().at(0));
+}
+
 TEST(NativeProcessRun, KillsACancelledToolThatIgnoresTheRequestToEnd)
 {
     const StandInTool tool("tool", "trap '' TERM; hang");
