@@ -87,6 +87,19 @@ TEST(ACPConnection, StopsAnAgentThatMisbehavesAndKeepsTheFirstFailure)
     }
 }
 
+TEST(ACPConnection, AcceptsTwentyMillionBytesInAllAndNotOneMore)
+{
+    // The padding makes the whole line, with its braces and its line feed, as long as asked.
+    const QByteArray script = R"(hear; printf '{"id":1,"result":{"p":"'; head -c $(($1 - 27)) /dev/zero | tr '\0' a
+        printf '"}}\n'; hang)";
+    const StandInTool agent("agent", script);
+    for (const auto &[bytes, expected] :
+         {std::pair<QString, QString>{"20000000", ""}, {"20000001", "La réponse du service est trop volumineuse."}}) {
+        ACPConnection connection(agent.command({bytes}), {});
+        EXPECT_EQ(failureOf(call(connection)), expected);
+    }
+}
+
 TEST(ACPConnection, NamesAnAgentThatCannotStart)
 {
     ACPConnection connection({"Outil", "/nowhere/agent"}, {});
