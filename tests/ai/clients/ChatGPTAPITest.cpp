@@ -46,6 +46,23 @@ TEST(ChatGPTAPI, AssemblesAnAnswerSentByteByByteWithoutWaitingForTheServerToHang
         "input":[{"role":"user","content":"Demande"}]})"));
 }
 
+TEST(ChatGPTAPI, HangsUpOnACancelledStream)
+{
+    LoopbackServer server;
+    std::optional<LoopbackServer::Reply> stream;
+    server.handle("/v1/responses", [&](auto, const LoopbackServer::Reply &reply) {
+        reply.begin(200, eventStream);
+        reply.write(delta("a"));
+        stream = reply;
+    });
+    std::stop_source source;
+    auto running = AIClient::generate("", "", chatGPT, "jeton", server.session(), source.get_token());
+    runUntil([&] { return stream.has_value(); });
+    source.request_stop();
+    EXPECT_EQ(failureOf(std::move(running)), "cancelled");
+    runUntil([&] { return !stream->isOpen(); });
+}
+
 TEST(ChatGPTAPI, JudgesAStreamOfEvents)
 {
     const std::pair<QByteArray, QString> cases[] = {
