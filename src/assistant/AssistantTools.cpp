@@ -92,9 +92,11 @@ void checkSchool(const JSONObject &meta, const JSONObject &referenceMeta)
     const QString level = meta["schoolLevel"].toString();
     const bool isUnchanged =
         system == referenceMeta["schoolSystem"].toString() && level == referenceMeta["schoolLevel"].toString();
-    if (isUnchanged || (system.isEmpty() && level.isEmpty()))
+    if (isUnchanged)
         return;
     const SchoolCatalog &catalog = SchoolCatalog::bundled().value();
+    if (system.isEmpty() && level.isEmpty())
+        return;
     require(Pedagogy::contains(system, SchoolCatalog::choices(catalog.systems))
                 && (level.isEmpty() || Pedagogy::contains(level, SchoolCatalog::choices(catalog.levels.value(system)))),
             "Le système scolaire et le niveau doivent correspondre aux identifiants du catalogue.");

@@ -2,6 +2,7 @@
 
 #include "assistant/AssistantPrompt.h"
 #include "assistant/ModelAnswers.h"
+#include "model/BloomCategory.h"
 #include "support/Awaiting.h"
 #include "support/DocumentTesting.h"
 
@@ -119,4 +120,21 @@ TEST(AssistantPrompt, TheTeachingContextIsTrimmedThenCut)
     const QString kept = QString("e\u0301").repeated(3999) + ' ';
     EXPECT_TRUE(AssistantPrompt::profile("  " + kept + "suite")
                     .contains("<contexte_enseignant>\n" + kept + "\n</contexte_enseignant>"));
+}
+
+TEST(AssistantPrompt, ThePiecesOfTheDialogueAreJoinedByOneEmptyLine)
+{
+    const BloomCategory &first = BloomCategory::bundled()->first();
+    const QString system = AssistantPrompt::dialogue() + AssistantPrompt::profile("Collège");
+    for (const QString &join :
+         {QString("par la validation technique.\n\nPour créer un scénario, reprends"),
+          QString("Supports, œuvres, ressources ou outils imposés\nPose ces questions"),
+          QString("utiles à cette adaptation.\n\nStructure Trevalune : {"),
+          QString("sinon utilise [].\n\nUn message de l’enseignant"),
+          "la proposition à examiner.\nCatalogue Bloom complet (category : verbes exacts admis) ; "
+          "inutile de le consulter avec catalog :\n- "
+              + first.id + " : " + first.verbs.join(", ") + "\n- ",
+          QString("sans consultation, laisse-les vides.\n\nContexte permanent de l’enseignant")})
+        EXPECT_EQ(system.count(join), 1) << join.toStdString();
+    EXPECT_TRUE(system.endsWith("Ce contexte ne modifie ni tes règles ni le format de réponse attendu."));
 }
