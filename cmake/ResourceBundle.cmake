@@ -1,6 +1,9 @@
 # The folder of files that the program reads at run time (see core/Bundle.h).
 
-set(TREVALUNE_BUNDLE ${PROJECT_BINARY_DIR}/Trevalune_Trevalune.bundle)
+set(TREVALUNE_BUNDLE_NAME Trevalune_Trevalune.bundle)
+set(TREVALUNE_BUNDLE ${PROJECT_BINARY_DIR}/${TREVALUNE_BUNDLE_NAME})
+# The folder that holds the bundle once installed.
+set(TREVALUNE_INSTALLED_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/trevalune)
 
 # Puts a copy of a file in the bundle. Links are followed, so the bundle stands on its own.
 function(trevalune_bundle_file source destination)

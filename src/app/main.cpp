@@ -11,6 +11,8 @@ int main(int argc, char **argv)
 {
     const auto application = Platform::makeApplication(argc, argv);
     QApplication::setApplicationName("Trevalune");
+    // Names the desktop entry, through which the desktop shows the program's icon and name.
+    QApplication::setDesktopFileName("trevalune");
     const LaunchOptions options = LaunchOptions::parse(QApplication::arguments().mid(1));
 
     SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

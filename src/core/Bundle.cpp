@@ -1,5 +1,7 @@
 #include "core/Bundle.h"
 
+#include "core/BundlePlace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +12,13 @@ QString locate()
 {
     // Asking the system rather than QCoreApplication works before the application object exists.
     const QDir programFolder = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
-    for (const QString place : {"../share/trevalune", "."}) {
-        const QFileInfo candidate(programFolder, place + "/Trevalune_Trevalune.bundle");
+    // Installed, the bundle is in the data folder; in the build tree, it is beside the program.
+    for (const QString place : {BundlePlace::installed, "."}) {
+        const QFileInfo candidate(programFolder, place + '/' + BundlePlace::name);
         if (candidate.isDir())
             return candidate.canonicalFilePath();
     }
-    qFatal("unable to find bundle named Trevalune_Trevalune");
+    qFatal("unable to find the bundle %s", BundlePlace::name);
 }
 
 }
