@@ -1,4 +1,4 @@
-# What `cmake --install` lays out.
+# What `cmake --install` lays out, and the Debian package that `cpack` makes of it.
 
 install(TARGETS trevalune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Found by the program relative to its own folder (core/Bundle.cpp).
@@ -20,3 +20,24 @@ add_custom_command(OUTPUT ${pixelIcons} COMMAND render_icon ${icon} ${iconFolder
                    COMMENT "Drawing the application icon")
 add_custom_target(pixel_icons ALL DEPENDS ${pixelIcons})
 install(DIRECTORY ${iconFolder}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trevalune)
+set(CPACK_PACKAGE_VENDOR Trevalune)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Conception de scénarios pédagogiques")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Trevalune aide l’enseignant à concevoir ses séances : un tableau de moments
+et d’activités, l’analyse du temps passé, une chronologie, l’import et l’export
+(JSON, Markdown, CSV, Excel, HTML, Word) et un assistant qui s’appuie sur un
+modèle de langue.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER Trevalune)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries that the program links come from dpkg-shlibdeps, with the web engine's helper program; these are
+# what it reads or loads by itself at run time.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-inter, hunspell-fr-classical, libsecret-1-0, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager")
+include(CPack)
