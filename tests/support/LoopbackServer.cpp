@@ -85,7 +85,7 @@ bool LoopbackServer::Reply::isOpen() const
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
-LoopbackServer::LoopbackServer()
+LoopbackServer::LoopbackServer(quint16 securePort)
 {
     static const QByteArray credentials = makeCredentials();
     QSslConfiguration configuration = m_formerDefault;
@@ -96,13 +96,18 @@ LoopbackServer::LoopbackServer()
     for (QTcpServer *server : std::initializer_list<QTcpServer *>{&m_plainServer, &m_secureServer}) {
         QObject::connect(server, &QTcpServer::pendingConnectionAvailable,
                          [this, server] { serve(server->nextPendingConnection()); });
-        server->listen(QHostAddress::LocalHost);
+        server->listen(QHostAddress::LocalHost, server == &m_secureServer ? securePort : 0);
     }
 }
 
 LoopbackServer::~LoopbackServer()
 {
     QSslConfiguration::setDefaultConfiguration(m_formerDefault);
+}
+
+QByteArray LoopbackServer::certificate() const
+{
+    return m_secureServer.sslConfiguration().localCertificate().toPem();
 }
 
 void LoopbackServer::beTrusted()
@@ -158,11 +163,13 @@ void LoopbackServer::serve(QTcpSocket *socket)
 {
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received = QByteArray()]() mutable {
         received += socket->readAll();
-        const std::optional<Request> request = parseRequest(received);
+        std::optional<Request> request = parseRequest(received);
         if (!request)
             return;
+        request->isSecure = qobject_cast<QSslSocket *>(socket) != nullptr;
         received.clear();
-        m_requests.append(*request);
+        if (keepsRequests)
+            m_requests.append(*request);
         if (const Handler handler = m_handlers.value(pathOf(*request)))
             handler(*request, Reply(socket));
     });

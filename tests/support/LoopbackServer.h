@@ -16,6 +16,8 @@ public:
         QString target;
         HTTPHeaders headers;
         QByteArray body;
+        /// Whether it came over HTTPS.
+        bool isSecure = false;
     };
 
     /// The server's side of one exchange. A test may keep a copy and answer later.
@@ -42,8 +44,15 @@ public:
 
     using Handler = std::function<void(const Request &, Reply)>;
 
-    LoopbackServer();
+    /// Listens on ports that the system chooses, or on the given one for HTTPS.
+    explicit LoopbackServer(quint16 securePort = 0);
     ~LoopbackServer();
+
+    /// Whether it listens: a given port may be taken.
+    [[nodiscard]] bool isListening() const { return m_secureServer.isListening(); }
+
+    /// Its certificate, in PEM, for a program that should trust it.
+    [[nodiscard]] QByteArray certificate() const;
 
     /// Until the server goes, the requests of this process accept its certificate.
     void beTrusted();
@@ -60,8 +69,12 @@ public:
     /// Brings here the requests for any host; their "host" header tells which one was meant.
     [[nodiscard]] SessionConfiguration session() const;
 
+    /// Every request, unless `keepsRequests` was turned off.
     [[nodiscard]] const QList<Request> &requests() const { return m_requests; }
     [[nodiscard]] QStringList requestedPaths() const;
+
+    /// A server that runs for long may keep no request.
+    bool keepsRequests = true;
 
 private:
     void serve(QTcpSocket *socket);
