@@ -112,6 +112,26 @@ StandInSite::Answer forbidden()
     return refusal(403, "forbidden");
 }
 
+StandInSite::Answer staleRevision(const StandInSite::Design &design)
+{
+    return jsonAnswer(409, {{"success", false}, {"error", "conflict"}, {"revision", double(design.revision)}});
+}
+
+StandInSite::Answer notCollaborator()
+{
+    return refusal(422, "not_collaborator", "Cette personne n’a pas accès à ce scénario.");
+}
+
+StandInSite::Answer invalidRole()
+{
+    return refusal(422, "invalid_role", "Ce rôle n’existe pas.");
+}
+
+auto entryOf(StandInSite::Design &design, qint64 userID)
+{
+    return std::ranges::find(design.collaborators, userID, &std::pair<qint64, QString>::first);
+}
+
 StandInSite::Answer oauthError(int status, const QString &code)
 {
     return jsonAnswer(status, {{"error", code}});
@@ -145,18 +165,19 @@ StandInSite::StandInSite(LoopbackServer &server, Clock clock, Options options)
     serve("/oauth-authorize.php", [this](const Request &request) { return authorize(request); });
     serve("/oauth-token.php", [this](const Request &request) { return token(request); });
     serve("/oauth-revoke.php", [this](const Request &request) { return revoke(request); });
+    using enum Access;
     const std::tuple<QString, QByteArray, APIHandler> endpoints[] = {
-        {"me.php", "GET", &StandInSite::me},
-        {"designs.php", "GET", &StandInSite::listDesigns},
-        {"design.php", "GET", &StandInSite::download},
-        {"design-create.php", "POST", &StandInSite::create},
-        {"design-save.php", "POST", &StandInSite::save},
-        {"design-delete.php", "POST", &StandInSite::remove},
-        {"collaborators.php", "GET", &StandInSite::listCollaborators},
-        {"collaborator-invite.php", "POST", &StandInSite::invite},
-        {"collaborator-role.php", "POST", &StandInSite::changeRole},
-        {"collaborator-remove.php", "POST", &StandInSite::removeCollaborator},
-        {"presence.php", "POST", &StandInSite::presence},
+        {"me.php", "GET", on(&StandInSite::me)},
+        {"designs.php", "GET", on(&StandInSite::listDesigns)},
+        {"design.php", "GET", on("id", Read, &StandInSite::download)},
+        {"design-create.php", "POST", on(&StandInSite::create)},
+        {"design-save.php", "POST", on("id", Write, &StandInSite::save)},
+        {"design-delete.php", "POST", on("id", Own, &StandInSite::remove)},
+        {"collaborators.php", "GET", on("design", Read, &StandInSite::listCollaborators)},
+        {"collaborator-invite.php", "POST", on("design", Own, &StandInSite::invite)},
+        {"collaborator-role.php", "POST", on("design", Own, &StandInSite::changeRole)},
+        {"collaborator-remove.php", "POST", on("design", Read, &StandInSite::removeCollaborator)},
+        {"presence.php", "POST", on("design", Read, &StandInSite::presence)},
     };
     for (const auto &[name, method, handler] : endpoints) {
         serve("/api/v1/" + name,
@@ -282,13 +303,7 @@ StandInSite::Answer StandInSite::token(const Request &request)
         if (!code || code->expiresAt <= now() || code->redirectURI != field(form, "redirect_uri")
             || code->challenge != challengeOf(field(form, "code_verifier")))
             return oauthError(400, "invalid_grant");
-        const Tokens tokens = issue(code->userID, ++m_grantCount);
-        return jsonAnswer(200, {{"access_token", tokens.access},
-                                {"refresh_token", tokens.refresh},
-                                {"token_type", "bearer"},
-                                {"expires_in", m_options.accessLifetime},
-                                {"refresh_expires_in", m_options.refreshLifetime},
-                                {"scope", "designs:read designs:write"}});
+        return tokenAnswer(issue(code->userID, ++m_grantCount));
     }
     if (grantType == "refresh_token") {
         ++refreshCount;
@@ -298,13 +313,7 @@ StandInSite::Answer StandInSite::token(const Request &request)
             m_refreshTokens.contains(sent) ? std::optional(m_refreshTokens.take(sent)) : std::nullopt;
         if (!spent || spent->expiresAt <= now())
             return oauthError(400, "invalid_grant");
-        const Tokens tokens = issue(spent->userID, spent->grant);
-        return jsonAnswer(200, {{"access_token", tokens.access},
-                                {"refresh_token", tokens.refresh},
-                                {"token_type", "bearer"},
-                                {"expires_in", m_options.accessLifetime},
-                                {"refresh_expires_in", m_options.refreshLifetime},
-                                {"scope", "designs:read designs:write"}});
+        return tokenAnswer(issue(spent->userID, spent->grant));
     }
     return oauthError(400, grantType.isEmpty() ? "invalid_request" : "unsupported_grant_type");
 }
@@ -337,9 +346,19 @@ StandInSite::Tokens StandInSite::issue(qint64 userID, int grant)
     return tokens;
 }
 
+StandInSite::Answer StandInSite::tokenAnswer(const Tokens &tokens) const
+{
+    return jsonAnswer(200, {{"access_token", tokens.access},
+                            {"refresh_token", tokens.refresh},
+                            {"token_type", "bearer"},
+                            {"expires_in", m_options.accessLifetime},
+                            {"refresh_expires_in", m_options.refreshLifetime},
+                            {"scope", "designs:read designs:write"}});
+}
+
 // ---- The API
 
-StandInSite::Answer StandInSite::api(const Request &request, const QByteArray &method, APIHandler handler)
+StandInSite::Answer StandInSite::api(const Request &request, const QByteArray &method, const APIHandler &handler)
 {
     const User *caller = bearer(request);
     if (!caller)
@@ -347,11 +366,33 @@ StandInSite::Answer StandInSite::api(const Request &request, const QByteArray &m
     if (request.method != method)
         return refusal(405, "invalid_request");
     if (method == "GET")
-        return (this->*handler)(*caller, queryObject(queryOf(request)));
+        return handler(*caller, queryObject(queryOf(request)));
     const JSONValue body = mediaTypeOf(request) == "application/json" ? JSON::parseOrNull(request.body) : nullptr;
     if (!body.isObject())
         return badRequest();
-    return (this->*handler)(*caller, body.toObject());
+    return handler(*caller, body.toObject());
+}
+
+StandInSite::APIHandler StandInSite::on(AccountHandler handler)
+{
+    return [this, handler](const User &caller, const JSONObject &input) { return (this->*handler)(caller, input); };
+}
+
+StandInSite::APIHandler StandInSite::on(const QString &key, Access access, DesignHandler handler)
+{
+    return [this, key, access, handler](const User &caller, const JSONObject &input) {
+        const std::optional<qint64> id = input[key].asInteger();
+        if (!id)
+            return badRequest();
+        const auto design = m_designs.find(*id);
+        const std::optional<QString> role = design == m_designs.end() ? std::nullopt : roleOf(*design, caller.id);
+        // A design that the user may not see is one that does not exist.
+        if (!role)
+            return refusal(404, "not_found");
+        if ((access == Access::Write && role == "viewer") || (access == Access::Own && role != "owner"))
+            return forbidden();
+        return (this->*handler)(caller, *design, input);
+    };
 }
 
 const StandInSite::User *StandInSite::bearer(const Request &request) const
@@ -398,16 +439,6 @@ JSONObject StandInSite::collaborator(qint64 userID, const QString &role) const
     return {{"userId", double(userID)}, {"username", user(userID)->username}, {"role", role}};
 }
 
-std::variant<StandInSite::Design *, StandInSite::Answer> StandInSite::reach(const User &caller, const JSONValue &id)
-{
-    if (!id.asInteger())
-        return badRequest();
-    const auto design = m_designs.find(*id.asInteger());
-    if (design == m_designs.end() || !roleOf(*design, caller.id))
-        return refusal(404, "not_found");
-    return &*design;
-}
-
 StandInSite::Answer StandInSite::me(const User &caller, const JSONObject &)
 {
     return success(
@@ -430,12 +461,8 @@ StandInSite::Answer StandInSite::listDesigns(const User &caller, const JSONObjec
     return success({{"designs", list}});
 }
 
-StandInSite::Answer StandInSite::download(const User &caller, const JSONObject &query)
+StandInSite::Answer StandInSite::download(const User &caller, Design &design, const JSONObject &)
 {
-    const auto reached = reach(caller, query["id"]);
-    if (const Answer *refused = std::get_if<Answer>(&reached))
-        return *refused;
-    const Design &design = *std::get<Design *>(reached);
     JSONObject record = summary(design, caller.id);
     record.set("document", design.document);
     return success({{"design", record}});
@@ -461,20 +488,14 @@ StandInSite::Answer StandInSite::create(const User &caller, const JSONObject &bo
     return success({{"design", record}});
 }
 
-StandInSite::Answer StandInSite::save(const User &caller, const JSONObject &body)
+StandInSite::Answer StandInSite::save(const User &caller, Design &design, const JSONObject &body)
 {
-    const auto reached = reach(caller, body["id"]);
-    if (const Answer *refused = std::get_if<Answer>(&reached))
-        return *refused;
-    Design &design = *std::get<Design *>(reached);
-    if (roleOf(design, caller.id) == "viewer")
-        return forbidden();
     if (!body["expectedRevision"].asInteger() || !body["title"].isString() || !body["document"].isObject())
         return badRequest();
     if (!fits(body["document"].toObject()))
         return refusal(422, "too_large", "Ce scénario est trop volumineux pour le site.");
     if (*body["expectedRevision"].asInteger() != design.revision)
-        return jsonAnswer(409, {{"success", false}, {"error", "conflict"}, {"revision", double(design.revision)}});
+        return staleRevision(design);
 
     design.revision += 1;
     design.updatedAt = now();
@@ -483,48 +504,32 @@ StandInSite::Answer StandInSite::save(const User &caller, const JSONObject &body
     return success({{"design", summary(design, caller.id)}});
 }
 
-StandInSite::Answer StandInSite::remove(const User &caller, const JSONObject &body)
+StandInSite::Answer StandInSite::remove(const User &, Design &design, const JSONObject &body)
 {
-    const auto reached = reach(caller, body["id"]);
-    if (const Answer *refused = std::get_if<Answer>(&reached))
-        return *refused;
-    const Design &design = *std::get<Design *>(reached);
-    if (roleOf(design, caller.id) != "owner")
-        return forbidden();
     if (!body["expectedRevision"].asInteger())
         return badRequest();
     if (*body["expectedRevision"].asInteger() != design.revision)
-        return jsonAnswer(409, {{"success", false}, {"error", "conflict"}, {"revision", double(design.revision)}});
+        return staleRevision(design);
     endPresence(design.id, std::nullopt);
     m_designs.remove(design.id);
     return success();
 }
 
-StandInSite::Answer StandInSite::listCollaborators(const User &caller, const JSONObject &query)
+StandInSite::Answer StandInSite::listCollaborators(const User &, Design &design, const JSONObject &)
 {
-    const auto reached = reach(caller, query["design"]);
-    if (const Answer *refused = std::get_if<Answer>(&reached))
-        return *refused;
-    const Design &design = *std::get<Design *>(reached);
     JSONArray list{collaborator(design.ownerID, "owner")};
     for (const auto &[member, role] : design.collaborators)
         list.append(collaborator(member, role));
     return success({{"collaborators", list}});
 }
 
-StandInSite::Answer StandInSite::invite(const User &caller, const JSONObject &body)
+StandInSite::Answer StandInSite::invite(const User &, Design &design, const JSONObject &body)
 {
-    const auto reached = reach(caller, body["design"]);
-    if (const Answer *refused = std::get_if<Answer>(&reached))
-        return *refused;
-    Design &design = *std::get<Design *>(reached);
-    if (roleOf(design, caller.id) != "owner")
-        return forbidden();
     if (!body["identifier"].isString())
         return badRequest();
     const std::optional<QString> role = roleName(body["role"]);
     if (!role)
-        return refusal(422, "invalid_role", "Ce rôle n’existe pas.");
+        return invalidRole();
 
     const QString identifier = body["identifier"].toString().trimmed();
     const auto invited = std::ranges::find_if(m_users, [&](const User &user) {
@@ -536,7 +541,7 @@ StandInSite::Answer StandInSite::invite(const User &caller, const JSONObject &bo
     if (invited->id == design.ownerID)
         return refusal(422, "owner", "Vous êtes déjà le propriétaire de ce scénario.");
 
-    const auto present = std::ranges::find(design.collaborators, invited->id, &std::pair<qint64, QString>::first);
+    const auto present = entryOf(design, invited->id);
     if (present == design.collaborators.end())
         design.collaborators.append({invited->id, *role});
     else
@@ -544,52 +549,38 @@ StandInSite::Answer StandInSite::invite(const User &caller, const JSONObject &bo
     return success({{"collaborator", collaborator(invited->id, *role)}});
 }
 
-StandInSite::Answer StandInSite::changeRole(const User &caller, const JSONObject &body)
+StandInSite::Answer StandInSite::changeRole(const User &, Design &design, const JSONObject &body)
 {
-    const auto reached = reach(caller, body["design"]);
-    if (const Answer *refused = std::get_if<Answer>(&reached))
-        return *refused;
-    Design &design = *std::get<Design *>(reached);
-    if (roleOf(design, caller.id) != "owner")
-        return forbidden();
     if (!body["userId"].asInteger())
         return badRequest();
     const std::optional<QString> role = roleName(body["role"]);
     if (!role)
-        return refusal(422, "invalid_role", "Ce rôle n’existe pas.");
+        return invalidRole();
     const qint64 member = *body["userId"].asInteger();
-    const auto present = std::ranges::find(design.collaborators, member, &std::pair<qint64, QString>::first);
+    const auto present = entryOf(design, member);
     if (present == design.collaborators.end())
-        return refusal(422, "not_collaborator", "Cette personne n’a pas accès à ce scénario.");
+        return notCollaborator();
     present->second = *role;
     return success({{"collaborator", collaborator(member, *role)}});
 }
 
-StandInSite::Answer StandInSite::removeCollaborator(const User &caller, const JSONObject &body)
+StandInSite::Answer StandInSite::removeCollaborator(const User &caller, Design &design, const JSONObject &body)
 {
-    const auto reached = reach(caller, body["design"]);
-    if (const Answer *refused = std::get_if<Answer>(&reached))
-        return *refused;
-    Design &design = *std::get<Design *>(reached);
     if (!body["userId"].asInteger())
         return badRequest();
     const qint64 member = *body["userId"].asInteger();
     if (roleOf(design, caller.id) != "owner" && member != caller.id)
         return forbidden();
-    const auto present = std::ranges::find(design.collaborators, member, &std::pair<qint64, QString>::first);
+    const auto present = entryOf(design, member);
     if (present == design.collaborators.end())
-        return refusal(422, "not_collaborator", "Cette personne n’a pas accès à ce scénario.");
+        return notCollaborator();
     design.collaborators.erase(present);
     endPresence(design.id, member);
     return success();
 }
 
-StandInSite::Answer StandInSite::presence(const User &caller, const JSONObject &body)
+StandInSite::Answer StandInSite::presence(const User &caller, Design &design, const JSONObject &body)
 {
-    const auto reached = reach(caller, body["design"]);
-    if (const Answer *refused = std::get_if<Answer>(&reached))
-        return *refused;
-    const Design &design = *std::get<Design *>(reached);
     const QString client = body["client"].toString();
     const JSONValue focus = body["focus"];
     if (client.isEmpty() || client.size() > clientLimit || !body["leaving"].isBool()

@@ -18,7 +18,8 @@ struct StandInSiteOptions
 
 /// The account site of docs/site-api.md on a loopback server, over HTTPS only: its OAuth sign-in with PKCE and
 /// rotating refresh tokens, and its API with revisions, roles and presence. It is written from that page alone,
-/// not from the application's client, so that the two check each other.
+/// not from the application's client, so that the two check each other. The client trusts it once the server
+/// `beTrusted()`; it answers nothing over plain HTTP.
 class StandInSite
 {
 public:
@@ -119,11 +120,20 @@ private:
         QDateTime seenAt;
     };
 
+    /// Who may do what with a design.
+    enum class Access { Read, Write, Own };
+
     using Handler = std::function<Answer(const LoopbackServer::Request &)>;
-    using APIHandler = Answer (StandInSite::*)(const User &, const JSONObject &);
+    using APIHandler = std::function<Answer(const User &, const JSONObject &)>;
+    using AccountHandler = Answer (StandInSite::*)(const User &, const JSONObject &);
+    using DesignHandler = Answer (StandInSite::*)(const User &, Design &, const JSONObject &);
 
     void serve(const QString &path, Handler handler);
-    [[nodiscard]] Answer api(const LoopbackServer::Request &request, const QByteArray &method, APIHandler handler);
+    [[nodiscard]] Answer api(const LoopbackServer::Request &request, const QByteArray &method,
+                             const APIHandler &handler);
+    [[nodiscard]] APIHandler on(AccountHandler handler);
+    /// Runs the handler on the design whose id the input holds under `key`, when the user may reach it so.
+    [[nodiscard]] APIHandler on(const QString &key, Access access, DesignHandler handler);
 
     Answer authorize(const LoopbackServer::Request &request);
     Answer token(const LoopbackServer::Request &request);
@@ -131,15 +141,15 @@ private:
 
     Answer me(const User &user, const JSONObject &);
     Answer listDesigns(const User &user, const JSONObject &);
-    Answer download(const User &user, const JSONObject &query);
     Answer create(const User &user, const JSONObject &body);
-    Answer save(const User &user, const JSONObject &body);
-    Answer remove(const User &user, const JSONObject &body);
-    Answer listCollaborators(const User &user, const JSONObject &query);
-    Answer invite(const User &user, const JSONObject &body);
-    Answer changeRole(const User &user, const JSONObject &body);
-    Answer removeCollaborator(const User &user, const JSONObject &body);
-    Answer presence(const User &user, const JSONObject &body);
+    Answer download(const User &user, Design &design, const JSONObject &);
+    Answer save(const User &user, Design &design, const JSONObject &body);
+    Answer remove(const User &user, Design &design, const JSONObject &body);
+    Answer listCollaborators(const User &user, Design &design, const JSONObject &);
+    Answer invite(const User &user, Design &design, const JSONObject &body);
+    Answer changeRole(const User &user, Design &design, const JSONObject &body);
+    Answer removeCollaborator(const User &user, Design &design, const JSONObject &body);
+    Answer presence(const User &user, Design &design, const JSONObject &body);
 
     [[nodiscard]] Tokens issue(qint64 userID, int grant);
     [[nodiscard]] const User *bearer(const LoopbackServer::Request &request) const;
@@ -149,9 +159,7 @@ private:
     [[nodiscard]] JSONObject collaborator(qint64 userID, const QString &role) const;
     void endPresence(qint64 design, std::optional<qint64> userID);
     [[nodiscard]] QDateTime now() const { return m_clock(); }
-
-    /// The design that the user has access to, or the refusal that the request gets.
-    [[nodiscard]] std::variant<Design *, Answer> reach(const User &user, const JSONValue &id);
+    [[nodiscard]] Answer tokenAnswer(const Tokens &tokens) const;
 
     LoopbackServer &m_server;
     Clock m_clock;
