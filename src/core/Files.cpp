@@ -112,8 +112,10 @@ std::optional<QByteArray> Files::readAtMost(const QString &path, qint64 limit)
     return bytes;
 }
 
+namespace {
+
 // Not QSaveFile, which ignores a failure to reach the disk, and cannot replace a file with a very long name.
-void Files::writeAtomically(const QString &path, const QByteArray &bytes)
+void replace(const QString &path, const QByteArray &bytes, std::optional<QFile::Permissions> permissions)
 {
     const QFileInfo info(path);
     if (isSpecial(info))
@@ -123,13 +125,27 @@ void Files::writeAtomically(const QString &path, const QByteArray &bytes)
 
     const QString target = info.exists() ? info.canonicalFilePath() : path;
     const QString draft = QFileInfo(target).dir().filePath(".trevalune-" + Uuid::fresh() + ".tmp");
-    if (const int error = create(draft, bytes, info.exists() ? std::optional(info.permissions()) : std::nullopt))
+    if (!permissions && info.exists())
+        permissions = info.permissions();
+    if (const int error = create(draft, bytes, permissions))
         throw failure(writing, path, error);
     if (std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(target).constData()) != 0) {
         const int error = errno;
         QFile::remove(draft);
         throw failure(writing, path, error);
     }
+}
+
+}
+
+void Files::writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    replace(path, bytes, std::nullopt);
+}
+
+void Files::writePrivately(const QString &path, const QByteArray &bytes)
+{
+    replace(path, bytes, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void Files::writeNew(const QString &path, const QByteArray &bytes)

@@ -16,6 +16,9 @@ namespace Files {
 /// Replaces or creates the file. Whatever happens, even a crash, it holds the old bytes or the new ones.
 void writeAtomically(const QString &path, const QByteArray &bytes);
 
+/// Like `writeAtomically`, for a file that only its owner may read or write, whatever it allowed before.
+void writePrivately(const QString &path, const QByteArray &bytes);
+
 /// Creates the file; fails when one is already there.
 void writeNew(const QString &path, const QByteArray &bytes);
 
