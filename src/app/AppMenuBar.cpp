@@ -1,6 +1,7 @@
 #include "app/AppMenuBar.h"
 
 #include "app/AppUpdater.h"
+#include "app/HelpCommands.h"
 #include "app/ScenarioCommands.h"
 #include "app/Windows.h"
 #include "app/editor/DocumentFlows.h"
@@ -125,8 +126,7 @@ void AppMenuBar::addHistoryItems(QMenu *menu)
 
 void AppMenuBar::addHelpItems(QMenu *menu)
 {
-    addWindowItem(menu, "Aide de Trevalune", AppWindow::Help)->setShortcut(Qt::Key_F1);
-    addWindowItem(menu, "Licence et crédits", AppWindow::License);
+    HelpCommands::addItems(menu, m_app);
     menu->addSeparator();
     addWindowItem(menu, "À propos de Trevalune", AppWindow::About);
     QAction *update =

@@ -2,12 +2,17 @@
 
 #include "ai/accounts/AIServices.h"
 #include "app/AppMenuBar.h"
+#include "app/BuildSettings.h"
 #include "app/LaunchView.h"
 #include "app/Placeholder.h"
 #include "app/SettingsWindow.h"
 #include "app/Windows.h"
 #include "app/editor/EditorView.h"
 #include "core/UserError.h"
+#include "discovery/AboutPanel.h"
+#include "discovery/HelpCenter.h"
+#include "discovery/HelpWindow.h"
+#include "discovery/LicenseWindow.h"
 #include "document/DocumentRescue.h"
 #include "ui/Alert.h"
 
@@ -32,7 +37,6 @@ Scene sceneOf(AppWindow id)
     const QMap<AppWindow, Scene> scenes{
         {AppWindow::Help, {"Aide de Trevalune", "read", {1040, 720}}},
         {AppWindow::License, {"Licence et crédits", "doc", {720, 680}}},
-        {AppWindow::About, {"À propos de Trevalune", "info", {460, 340}}},
         {AppWindow::SiteAccount, {"Mon compte et mes scénarios", "account", {780, 640}}},
     };
     return scenes.value(id);
@@ -40,8 +44,9 @@ Scene sceneOf(AppWindow id)
 
 }
 
-TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences)
+TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences, Browser::Opener browser)
     : m_options(std::move(options))
+    , m_browser(std::move(browser))
     , m_documents(preferences)
     , m_context{.options = m_options,
                 .preferences = preferences,
@@ -192,12 +197,21 @@ QWidget *TrevaluneApp::makeWindow(AppWindow id)
         return new LaunchView(m_context);
     if (id == AppWindow::Settings)
         return new SettingsWindow(m_context);
+    if (id == AppWindow::About)
+        return new AboutPanel(BuildSettings::version, {m_browser, [this] { openWindow(AppWindow::License); }});
     const Scene scene = sceneOf(id);
     auto *window = new QMainWindow;
     window->setWindowTitle(scene.title);
     window->setMenuBar(new AppMenuBar(m_context));
-    window->setCentralWidget(Placeholder::make(scene.title, scene.icon));
+    if (id == AppWindow::Help)
+        window->setCentralWidget(new HelpWindow(HelpCenter::shared(), m_browser));
+    else if (id == AppWindow::License)
+        window->setCentralWidget(new LicenseWindow);
+    else
+        window->setCentralWidget(Placeholder::make(scene.title, scene.icon));
     window->resize(scene.size);
+    if (id == AppWindow::License)
+        window->setMinimumSize(window->minimumSizeHint());
     return window;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
+#include "platform/Browser.h"
 #include "platform/Keyring.h"
 
 #include <QMap>
@@ -16,7 +17,8 @@ class TrevaluneApp : public QObject
     Q_OBJECT
 
 public:
-    TrevaluneApp(LaunchOptions options, Preferences &preferences);
+    /// The browser shows the pages that the help and the credits link to.
+    TrevaluneApp(LaunchOptions options, Preferences &preferences, Browser::Opener browser = Browser::open);
     ~TrevaluneApp() override;
 
     [[nodiscard]] DocumentController &documents() { return m_documents; }
@@ -53,6 +55,7 @@ private:
     void track(QWidget *window);
 
     const LaunchOptions m_options;
+    const Browser::Opener m_browser;
     DocumentController m_documents;
     AppUpdater m_updater;
     Keyring m_keyring;

@@ -1,6 +1,7 @@
 #include "app/editor/EditorView.h"
 
 #include "app/AppMenuBar.h"
+#include "app/HelpCommands.h"
 #include "app/editor/EditorDetail.h"
 #include "app/editor/EditorPanes.h"
 #include "app/editor/EditorSidebar.h"
@@ -105,7 +106,7 @@ EditorContext EditorView::makeContext(const AppContext &app)
     return {.preferences = &app.preferences,
             .readOnly = {std::bind_front(&OpenDocument::isReadOnly, document),
                          std::bind_front(&OpenDocument::setReadOnly, document), document},
-            .showHelp = [&app](const QString &) { app.openWindow(AppWindow::Help); },
+            .showHelp = std::bind_front(&HelpCommands::showPage, std::cref(app)),
             .fieldHelp = fieldHelp,
             .fieldAIScenario = document->scenario()};
 }

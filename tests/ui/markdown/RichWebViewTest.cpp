@@ -1,5 +1,6 @@
 #include "ui/markdown/RichWebView.h"
 
+#include "PageScript.h"
 #include "Pixels.h"
 #include "support/Drive.h"
 #include "support/Testing.h"
@@ -27,20 +28,6 @@ public:
 
     QStringList opened;
 };
-
-QVariant evaluate(const RichWebView &view, const QString &script)
-{
-    const auto result = std::make_shared<std::optional<QVariant>>();
-    view.findChild<QWebEngineView *>()->page()->runJavaScript(script,
-                                                              [result](const QVariant &value) { *result = value; });
-    Drive::await(script, [&] { return result->has_value(); });
-    return **result;
-}
-
-void awaitTrue(const RichWebView &view, const QString &condition)
-{
-    Drive::await(condition, [&] { return evaluate(view, "try{" + condition + "}catch(e){false}").toBool(); });
-}
 
 void show(RichWebView &view, const QString &body)
 {

@@ -1,0 +1,85 @@
+#include "app/AppTest.h"
+#include "app/LaunchView.h"
+#include "discovery/AboutPanel.h"
+#include "discovery/HelpCenter.h"
+#include "discovery/HelpWindow.h"
+#include "discovery/LicenseWindow.h"
+#include "support/SampleScenarios.h"
+#include "ui/markdown/MarkdownEditorSheet.h"
+#include "ui/markdown/PageScript.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+/// Waits for the help window to show the top of this page.
+void awaitHelpOn(HelpTopic topic)
+{
+    Drive::await("the help window", [] { return Drive::visibleWindow<QMainWindow>() != nullptr; });
+    HelpWindow *help = nullptr;
+    Drive::await("the help window", [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *found = window->findChild<HelpWindow *>(); found && found->isVisible())
+                help = found;
+        }
+        return help != nullptr;
+    });
+    EXPECT_EQ(help->window()->windowTitle(), "Aide de Trevalune");
+    awaitTrue(*help->findChild<RichWebView *>(),
+              QString("content.firstElementChild.id == '%1'").arg(HelpTopics::slug(topic)));
+}
+
+}
+
+TEST_F(AppTest, TheHelpMenuOpensTheHelpOnThePageOfTheHelpCentre)
+{
+    launch();
+    HelpCenter::shared().select(HelpTopic::Board);
+    chooseCommand(Drive::window<LaunchView>(), "Aide", "Aide de Trevalune");
+    awaitHelpOn(HelpTopic::Board);
+}
+
+TEST_F(AppTest, TheHelpOfTheTextEditorOpensOnFormatting)
+{
+    HelpCenter::shared().select(HelpTopic::Start);
+    launchOn(titled("Plan", SampleScenarios::lesson()));
+    Drive::click(editor(), "Agrandir et modifier : Consignes pour les élèves");
+    Drive::click(Drive::window<MarkdownEditorSheet>(), "Aide");
+    awaitHelpOn(HelpTopic::Formatting);
+    EXPECT_EQ(HelpCenter::shared().anchor(), "mise-en-forme");
+}
+
+TEST_F(AppTest, TheAboutPanelAndTheLicencesOpenFromTheHelpMenu)
+{
+    launch();
+    chooseCommand(Drive::window<LaunchView>(), "Aide", "À propos de Trevalune");
+    const QStringList about = Drive::labels(Drive::window<AboutPanel>());
+    EXPECT_TRUE(about.contains("Trevalune"));
+    EXPECT_TRUE(std::ranges::any_of(about, [](const QString &label) { return label.startsWith("Version 0."); }));
+    Drive::press(Qt::Key_Escape);
+    Drive::await("the panel to close", [] { return !Drive::visibleWindow<AboutPanel>(); });
+
+    chooseCommand(Drive::window<LaunchView>(), "Aide", "Licence et crédits");
+    Drive::await("the licences", [] { return Drive::visibleWindow<QMainWindow>() != nullptr; });
+    LicenseWindow *licenses = nullptr;
+    Drive::await("the licences", [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *found = window->findChild<LicenseWindow *>(); found && found->isVisible())
+                licenses = found;
+        }
+        return licenses != nullptr;
+    });
+    auto *text = licenses->findChild<QPlainTextEdit *>();
+    EXPECT_FALSE(text->isVisible()) << "The full text waits to be asked for.";
+
+    Drive::click(licenses, "Afficher le texte complet");
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->toPlainText().contains("The Qt Company"));
+    EXPECT_TRUE(text->toPlainText().contains("GNU LESSER GENERAL PUBLIC LICENSE"));
+    Drive::click(licenses, "KaTeX");
+    EXPECT_TRUE(text->toPlainText().contains("Khan Academy"));
+    EXPECT_FALSE(text->toPlainText().contains("manque"));
+
+    Drive::click(licenses, "Masquer le texte complet");
+    EXPECT_FALSE(text->isVisible());
+}
