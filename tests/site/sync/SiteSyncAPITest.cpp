@@ -183,6 +183,8 @@ TEST_F(SiteSyncAPITest, SharesWithRolesThatTheSiteEnforces)
     EXPECT_EQ(seen[0].shared, true);
     EXPECT_TRUE(SiteShareRole::isSharedWithMe(seen[0].role));
     EXPECT_FALSE(SiteShareRole::isSharedWithMe(resultOf(owner.designs())[0].role));
+    for (const std::optional<QString> &own : {std::optional<QString>(), std::optional<QString>("Viewer")})
+        EXPECT_FALSE(SiteShareRole::isSharedWithMe(own));
 
     const QString forbidden = textOf(SiteSyncError::Forbidden);
     EXPECT_EQ(failureOf(apiOf(marc).save(design.id, 1, lesson("Lu seulement"))), forbidden);
