@@ -1,7 +1,7 @@
 #include "model/CompetencyCatalog.h"
 
-#include "core/Unicode.h"
 #include "model/CatalogFile.h"
+#include "model/SearchWords.h"
 
 #include <algorithm>
 
@@ -49,11 +49,6 @@ const Group *groupOf(const Competency &competency, const Framework *framework)
     return framework ? withId(framework->groups, competency.groupId) : nullptr;
 }
 
-QString foldedForSearch(const QString &text)
-{
-    return Unicode::folded(text).replace(u'’', u'\'');
-}
-
 QString searchText(const Competency &competency, const Framework *framework)
 {
     QStringList texts{competency.id,
@@ -67,15 +62,7 @@ QString searchText(const Competency &competency, const Framework *framework)
         texts += {framework->labelFr, framework->labelEn.value_or("")};
     if (const Group *group = groupOf(competency, framework))
         texts += {group->labelFr, group->labelEn.value_or("")};
-    return foldedForSearch(texts.join(' '));
-}
-
-/// One or two letters occur inside nearly every text, so they must stand as a word of their own.
-bool holdsWord(const QString &text, const QString &word)
-{
-    static const QRegularExpression shortWord = Unicode::pattern(R"(\A\p{L}{1,2}\z)");
-    static const QRegularExpression separator = Unicode::pattern(R"([^\p{L}\p{N}]+)");
-    return shortWord.match(word).hasMatch() ? text.split(separator).contains(word) : text.contains(word);
+    return SearchWords::folded(texts.join(' '));
 }
 
 }
@@ -109,17 +96,13 @@ const Competency *CompetencyCatalog::competency(const QString &id) const
 QList<Competency> CompetencyCatalog::matching(const QString &frameworkID, const QString &groupID, const QString &search,
                                               const std::optional<QSet<QString>> &selectedIDs) const
 {
-    const QStringList words = foldedForSearch(search).simplified().split(' ', Qt::SkipEmptyParts);
-    const auto holdsAllWords = [&](const Competency &competency) {
-        const QString text = searchText(competency, framework(competency.frameworkId));
-        return std::ranges::all_of(words, [&](const QString &word) { return holdsWord(text, word); });
-    };
+    const SearchWords words(search);
     QList<Competency> kept;
     std::ranges::copy_if(competencies, std::back_inserter(kept), [&](const Competency &competency) {
         return (frameworkID.isEmpty() || frameworkID == competency.frameworkId)
                && (groupID.isEmpty() || groupID == competency.groupId)
                && (!selectedIDs || selectedIDs->contains(competency.id))
-               && (words.isEmpty() || holdsAllWords(competency));
+               && (words.isEmpty() || words.allIn(searchText(competency, framework(competency.frameworkId))));
     });
     return kept;
 }
