@@ -8,8 +8,7 @@ namespace {
 
 const JSONValue &expect(const JSONValue &value, JSONValue::Kind kind)
 {
-    if (value.kind() != kind)
-        throw ScenarioError::invalid("Un catalogue de l’application est endommagé. Réinstallez Trevalune.");
+    CatalogFile::require(value.kind() == kind);
     return value;
 }
 
@@ -21,6 +20,12 @@ JSONValue CatalogFile::read(const Bundle &bundle, const QString &name, const QSt
     if (!path)
         throw ScenarioError::invalid(messageWhenAbsent);
     return JSON::parse(Files::read(*path));
+}
+
+void CatalogFile::require(bool condition)
+{
+    if (!condition)
+        throw ScenarioError::invalid("Un catalogue de l’application est endommagé. Réinstallez Trevalune.");
 }
 
 JSONObject CatalogFile::object(const JSONValue &value)

@@ -13,6 +13,9 @@ namespace CatalogFile {
 [[nodiscard]] JSONArray array(const JSONValue &value);
 [[nodiscard]] QString text(const JSONValue &value);
 
+/// Refuses the catalogue unless the condition holds, for a fault that the kinds of its values do not show.
+void require(bool condition);
+
 /// Nothing for null, which is also how an absent key reads.
 [[nodiscard]] std::optional<QString> optionalText(const JSONValue &value);
 
