@@ -1,8 +1,8 @@
 #include "app/LaunchView.h"
 
 #include "app/AppMenuBar.h"
-#include "app/Placeholder.h"
 #include "core/UserError.h"
+#include "discovery/TemplateLibrary.h"
 #include "discovery/WelcomeView.h"
 #include "document/views/ScenarioChoosers.h"
 #include "ui/Alert.h"
@@ -19,7 +19,7 @@ LaunchView::LaunchView(const AppContext &app)
         Theme::forceDark(this);
     setMenuBar(new AppMenuBar(app));
     setCentralWidget(new WelcomeView({.create = [this] { createBlank(); },
-                                      .models = [this] { Placeholder::openSheet("Modèles", "layers", this); },
+                                      .models = [this] { showModels(); },
                                       .open = [this] { importFile(); },
                                       .createWithAI = [this] { open(Scenario::blank(), Start::Assistant); },
                                       .account = [this] { m_app.openWindow(AppWindow::SiteAccount); }}));
@@ -30,6 +30,11 @@ void LaunchView::createBlank()
     Scenario scenario = Scenario::blank();
     scenario.fields.set("topPanelCollapsed", false);
     open(scenario, Start::Editor);
+}
+
+void LaunchView::showModels()
+{
+    (new TemplateLibrary([this](const Scenario &scenario) { open(scenario, Start::Editor); }, this))->open();
 }
 
 void LaunchView::importFile()

@@ -17,6 +17,7 @@ public:
 
 private:
     void createBlank();
+    void showModels();
     void importFile();
     void open(const Scenario &scenario, ScenarioFolder::Start start);
     void openUntitled(const Scenario &scenario, ScenarioFolder::Start start);

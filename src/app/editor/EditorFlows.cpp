@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 #include "board/BoardActions.h"
 #include "board/BoardEdits.h"
+#include "discovery/TemplateLibrary.h"
 #include "document/views/ScenarioChoosers.h"
 #include "interchange/views/ScenarioExportView.h"
 #include "ui/Alert.h"
@@ -75,7 +76,8 @@ void EditorFlows::showImport()
 
 void EditorFlows::showModels()
 {
-    Placeholder::openSheet("Modèles", "layers", m_window);
+    Windows::commitPendingEdit();
+    (new TemplateLibrary([this](const Scenario &scenario) { replaceOrConfirm(scenario); }, m_window))->open();
 }
 
 void EditorFlows::showExport()
