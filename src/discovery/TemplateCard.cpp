@@ -5,6 +5,7 @@
 #include "ui/Surfaces.h"
 #include "ui/TypeStrip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 using namespace StudioStyle;
@@ -57,6 +58,14 @@ void TemplateCard::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
+}
+
+void TemplateCard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        emit stepRequested(event->key() == Qt::Key_Down ? 1 : -1);
+    else
+        HoverButton::keyPressEvent(event);
 }
 
 void TemplateCard::resizeEvent(QResizeEvent *event)

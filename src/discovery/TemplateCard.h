@@ -20,6 +20,8 @@ public:
 
 signals:
     void doubleClicked();
+    /// Up or Down was pressed: -1 for the card above, 1 for the one below.
+    void stepRequested(int step);
 
 protected:
     /// Only the library's selection checks a card.
@@ -28,6 +30,7 @@ protected:
     void paintFace(QPainter &painter) override;
     [[nodiscard]] double cornerRadius() const override { return radius; }
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "ui/StudioCard.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QScrollArea>
 
 using Filter = TemplateCatalog::Filter;
@@ -103,7 +104,9 @@ QLayout *TemplateLibrary::filters()
     column->setSpacing(10);
     column->addLayout(row);
     column->addWidget(new ChoiceChips("Démarche", withAll("Toutes les démarches", catalog.shapes), shape));
+    field->installEventFilter(this);
     field->setFocus();
+    m_search = field;
     return column;
 }
 
@@ -116,8 +119,8 @@ QLayout *TemplateLibrary::gallery()
     frame->addWidget(preview);
     m_selected.observe(preview, [this, preview](const QString &id) {
         preview->show(m_catalog->find(id), m_catalog.value());
-        for (auto card = m_cards.cbegin(); card != m_cards.cend(); ++card)
-            card.value()->setChecked(card.key() == id);
+        for (const auto &[cardID, card] : m_cards)
+            card->setChecked(cardID == id);
     });
 
     auto *row = new QHBoxLayout;
@@ -145,7 +148,8 @@ QWidget *TemplateLibrary::list()
             m_selected.set(id);
             useSelected();
         });
-        m_cards.insert(entry.id, card);
+        connect(card, &TemplateCard::stepRequested, this, &TemplateLibrary::step);
+        m_cards.append({entry.id, card});
         column->addWidget(card);
     }
     m_noMatch = new EmptyState("Aucun modèle", "investigate", "Essayez un autre mot-clé ou élargissez les filtres.");
@@ -156,9 +160,9 @@ QWidget *TemplateLibrary::list()
     column->addStretch(1);
     m_filter.observe(content, [this](const Filter &filter) { showMatches(filter); });
 
-    QScrollArea *area = scrolling(content);
-    area->setFixedWidth(listWidth);
-    return area;
+    m_list = scrolling(content);
+    m_list->setFixedWidth(listWidth);
+    return m_list;
 }
 
 QLayout *TemplateLibrary::footer()
@@ -187,14 +191,39 @@ void TemplateLibrary::showMatches(const Filter &filter)
     QSet<QString> ids;
     for (const TemplateCatalog::Template &entry : m_catalog->matching(filter))
         ids.insert(entry.id);
-    for (auto card = m_cards.cbegin(); card != m_cards.cend(); ++card)
-        card.value()->setVisible(ids.contains(card.key()));
+    for (const auto &[id, card] : m_cards)
+        card->setVisible(ids.contains(id));
     m_noMatch->setVisible(ids.isEmpty());
     if (m_count)
         m_count->setText(countOf(ids.size()));
     // A template that the filters hide cannot be the one used.
     if (!ids.contains(m_selected.get()))
         m_selected.set({});
+}
+
+bool TemplateLibrary::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_search && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        step(1);
+        return true;
+    }
+    return Sheet::eventFilter(watched, event);
+}
+
+void TemplateLibrary::step(int step)
+{
+    QList<std::pair<QString, TemplateCard *>> visible;
+    std::ranges::copy_if(m_cards, std::back_inserter(visible),
+                         [](const auto &entry) { return !entry.second->isHidden(); });
+    const auto focused = std::ranges::find_if(visible, [](const auto &entry) { return entry.second->hasFocus(); });
+    const qsizetype position = focused == visible.end() ? 0 : focused - visible.begin() + step;
+    if (position < 0 || position >= visible.size())
+        return;
+    const auto &[id, card] = visible[position];
+    m_selected.set(id);
+    card->setFocus(Qt::TabFocusReason);
+    m_list->ensureWidgetVisible(card);
 }
 
 void TemplateLibrary::useSelected()

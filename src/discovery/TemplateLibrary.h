@@ -8,6 +8,7 @@
 
 class EmptyState;
 class Label;
+class QScrollArea;
 class QVBoxLayout;
 class TemplateCard;
 
@@ -22,6 +23,9 @@ public:
 
     TemplateLibrary(Use use, QWidget *opener, const Result<TemplateCatalog> &catalog = TemplateCatalog::bundled());
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     [[nodiscard]] QLayout *header();
     [[nodiscard]] QLayout *filters();
@@ -29,13 +33,17 @@ private:
     [[nodiscard]] QWidget *list();
     [[nodiscard]] QLayout *footer();
     void showMatches(const TemplateCatalog::Filter &filter);
+    /// Selects the visible card `step` places from the focused one, or the first from the search field.
+    void step(int step);
     void useSelected();
 
     Use m_use;
     Result<TemplateCatalog> m_catalog;
     Binding<TemplateCatalog::Filter> m_filter;
-    Binding<QString> m_selected; ///< The id of the template in the preview; empty for none.
-    QHash<QString, TemplateCard *> m_cards;
+    Binding<QString> m_selected;                       ///< The id of the template in the preview; empty for none.
+    QList<std::pair<QString, TemplateCard *>> m_cards; ///< By id, in the catalogue's order.
     EmptyState *m_noMatch = nullptr;
     Label *m_count = nullptr;
+    QScrollArea *m_list = nullptr;
+    QWidget *m_search = nullptr;
 };

@@ -66,6 +66,8 @@ TEST_F(TemplatesTest, TheFiltersNarrowTheListAndForgetAHiddenChoice)
     for (const QString &preview :
          {catalogued("ateliers-lire-heure").scenario.name(), QString("1. Lancer les ateliers")})
         EXPECT_TRUE(Drive::labels(library).contains(preview)) << qPrintable(preview);
+    Drive::press(Qt::Key_Up);
+    EXPECT_TRUE(Drive::labels(library).contains(catalogued("apprentissage-par-problemes-reseau").scenario.name()));
     Drive::click(library, "Débat argumenté");
     EXPECT_EQ(cards(library), QStringList{catalogued("debat-decisions-ia").scenario.name()});
     EXPECT_FALSE(Drive::find(library, "Utiliser ce modèle")->isEnabled()) << "The chosen template is hidden.";
@@ -79,6 +81,9 @@ TEST_F(TemplatesTest, TheFiltersNarrowTheListAndForgetAHiddenChoice)
     EXPECT_TRUE(Drive::labels(library).contains("Aucun modèle"));
     Drive::click(library, "Réinitialiser les filtres");
     EXPECT_EQ(cards(library).size(), all);
+    Drive::click(Drive::find(library, "Rechercher un modèle"));
+    Drive::press(Qt::Key_Down);
+    EXPECT_TRUE(Drive::labels(library).contains(TemplateCatalog::bundled()->templates.front().scenario.name()));
 
     Drive::click(library, "Annuler");
     Drive::await("the library to close", [] { return !Drive::visibleWindow<TemplateLibrary>(); });
