@@ -211,7 +211,7 @@ QWidget *TrevaluneApp::makeWindow(AppWindow id)
         window->setCentralWidget(Placeholder::make(scene.title, scene.icon));
     window->resize(scene.size);
     if (id == AppWindow::License)
-        window->setMinimumSize(window->minimumSizeHint());
+        window->layout()->setSizeConstraint(QLayout::SetMinimumSize);
     return window;
 }
 

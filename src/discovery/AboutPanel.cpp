@@ -9,6 +9,8 @@ using namespace StudioStyle;
 
 namespace {
 
+constexpr int creditsWidth = 348;
+
 /// Our own text, which may therefore be HTML.
 constexpr auto credits =
     "Pour concevoir des séances : moments et activités, analyse du temps, chronologie, exports et "
@@ -53,9 +55,11 @@ AboutPanel::AboutPanel(const QString &version, Links links, QWidget *parent)
     column->addWidget(name, 0, Qt::AlignHCenter);
     column->addWidget(release, 0, Qt::AlignHCenter);
     column->addSpacing(14);
-    column->addWidget(makeCredits(links));
-    column->addStretch();
-    setFixedSize(420, 380);
+    QLabel *creditsLabel = makeCredits(links);
+    creditsLabel->setFixedWidth(creditsWidth);
+    creditsLabel->setMinimumHeight(creditsLabel->heightForWidth(creditsWidth));
+    column->addWidget(creditsLabel);
+    column->setSizeConstraint(QLayout::SetFixedSize);
 
     for (const QKeySequence &keys : {QKeySequence(QKeySequence::Cancel), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);

@@ -12,6 +12,8 @@ using namespace StudioStyle;
 namespace {
 
 constexpr int listWidth = 236;
+/// Enough for the list and for a page column of a few words.
+constexpr QSize smallestSize(640, 420);
 
 /// The look of the pages, beyond that of rich text.
 constexpr auto pageStyle = R"css(
@@ -75,6 +77,7 @@ HelpWindow::HelpWindow(HelpCenter &center, Browser::Opener browser, QWidget *par
     , m_page(new RichWebView(RichWebView::Kind::Page,
                              {.fontSize = 15, .padding = 32, .extraStyle = pageStyle, .extraScript = pageScript}))
 {
+    setMinimumSize(smallestSize);
     m_page->setAccessibleName("Page d’aide");
     m_page->setOnNavigate(std::bind_front(&HelpWindow::follow, this));
 

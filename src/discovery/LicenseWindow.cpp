@@ -19,6 +19,10 @@ constexpr auto introduction =
     "Trevalune est fait avec les logiciels libres ci-dessous, qu’il contient ou utilise. Chacun reste soumis à "
     "sa propre licence ; leurs textes complets accompagnent l’application.";
 
+/// Below these, the names and the licences would be cut.
+constexpr int minimumDetailWidth = 340;
+constexpr int minimumListHeight = 280;
+
 /// One component of the list: its name over its licence.
 class NoticeRow : public HoverButton
 {
@@ -72,6 +76,7 @@ LicenseWindow::LicenseWindow(QWidget *parent)
     title->markAsHeading();
     auto *intro = new Label(introduction, TextStyle::Callout, Ink::Secondary);
     intro->setWordWrap(true);
+    intro->setMinimumHeight(2 * intro->fontMetrics().lineSpacing()); // as narrow as the window may be
 
     auto *heading = new QGridLayout;
     heading->setHorizontalSpacing(14);
@@ -117,6 +122,7 @@ QWidget *LicenseWindow::makeList()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(240);
+    scroll->setMinimumHeight(minimumListHeight);
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
     return scroll;
@@ -125,8 +131,7 @@ QWidget *LicenseWindow::makeList()
 QWidget *LicenseWindow::makeDetail()
 {
     auto *card = new StudioCard(12);
-    m_role->setWordWrap(true);
-    m_license->setWordWrap(true);
+    card->setMinimumWidth(minimumDetailWidth);
     m_text->setReadOnly(true);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setFont(monospacedFont(11.5));
