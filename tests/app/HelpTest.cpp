@@ -2,12 +2,14 @@
 #include "app/LaunchView.h"
 #include "discovery/AboutPanel.h"
 #include "discovery/HelpCenter.h"
+#include "discovery/HelpPageRows.h"
 #include "discovery/HelpWindow.h"
 #include "discovery/LicenseWindow.h"
 #include "support/SampleScenarios.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
 #include "ui/markdown/PageScript.h"
 
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 namespace {
@@ -37,6 +39,22 @@ TEST_F(AppTest, TheHelpMenuOpensTheHelpOnThePageOfTheHelpCentre)
     HelpCenter::shared().select(HelpTopic::Board);
     chooseCommand(Drive::window<LaunchView>(), "Aide", "Aide de Trevalune");
     awaitHelpOn(HelpTopic::Board);
+}
+
+TEST_F(AppTest, TheShortcutsPageGivesTheKeysOfEveryMenuItem)
+{
+    const QMap<QString, QString> rows = helpPageRows(HelpTopic::Shortcuts);
+    int count = 0;
+    for (const QAction *menu : launchOn(titled("Plan"))->menuBar()->actions()) {
+        for (const QAction *item : menu->menu()->actions()) {
+            if (item->shortcut().isEmpty())
+                continue;
+            const QString keys = item->shortcut().toString(QKeySequence::NativeText);
+            EXPECT_TRUE(rows.value(item->text()).startsWith(keys)) << item->text().toStdString();
+            ++count;
+        }
+    }
+    EXPECT_GE(count, 15);
 }
 
 TEST_F(AppTest, TheHelpOfTheTextEditorOpensOnFormatting)

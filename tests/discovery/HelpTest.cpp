@@ -1,7 +1,9 @@
+#include "HelpPageRows.h"
 #include "discovery/HelpCenter.h"
 #include "discovery/HelpWindow.h"
 #include "support/Drive.h"
 #include "support/Testing.h"
+#include "ui/markdown/MarkdownCommand.h"
 #include "ui/markdown/PageScript.h"
 
 #include <QRegularExpression>
@@ -77,6 +79,13 @@ TEST(HelpTopics, EveryPageOpensOnItsSlugAndEveryLinkBetweenPagesLeadsSomewhere)
             }
         }
     }
+}
+
+TEST(HelpTopics, TheFormattingPageGivesTheKeysOfEveryButtonOfTheTextEditor)
+{
+    const QMap<QString, QString> rows = helpPageRows(HelpTopic::Formatting);
+    for (const MarkdownCommand &command : MarkdownCommand::all())
+        EXPECT_EQ(rows.value(command.title), command.shortcutLabel()) << command.title.toStdString();
 }
 
 TEST_F(HelpWindowTest, ALinkToAnotherPageStaysInTheWindow)
