@@ -11,7 +11,7 @@ const QList<LicenseNotice> &LicenseNotice::all()
          {"libqt6core6", "libqt6svg6", "libqt6quick6", "libqt6webchannel6", "qt6-translations-l10n"},
          {"LGPL-3", "GPL-3", "GPL-2"}},
         {"Qt WebEngine et Chromium",
-         "Pages d’aide et formules",
+         "Pages d’aide, formules et lecture des PDF",
          "LGPL 3 et licences de Chromium",
          {"libqt6webenginecore6"},
          {"LGPL-3", "GPL-3", "GPL-2"}},
