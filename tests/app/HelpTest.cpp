@@ -57,10 +57,13 @@ TEST_F(AppTest, TheShortcutsPageGivesTheKeysOfEveryMenuItem)
     EXPECT_GE(count, 15);
 }
 
-TEST_F(AppTest, TheHelpOfTheTextEditorOpensOnFormatting)
+TEST_F(AppTest, TheHelpOfTheTextEditorTurnsTheHelpWindowToFormatting)
 {
     HelpCenter::shared().select(HelpTopic::Start);
     launchOn(titled("Plan", SampleScenarios::lesson()));
+    Drive::press(Qt::Key_F1);
+    awaitHelpOn(HelpTopic::Start);
+
     Drive::click(editor(), "Agrandir et modifier : Consignes pour les élèves");
     Drive::click(Drive::window<MarkdownEditorSheet>(), "Aide");
     awaitHelpOn(HelpTopic::Formatting);
