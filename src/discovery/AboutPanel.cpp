@@ -13,7 +13,7 @@ constexpr int creditsWidth = 348;
 
 /// Our own text, which may therefore be HTML.
 constexpr auto credits =
-    "Pour concevoir des séances : moments et activités, analyse du temps, chronologie, exports et "
+    "Pour concevoir des séances\u00A0: moments et activités, analyse du temps, chronologie, exports et "
     "assistant IA.<br><br>Fait avec <a href=\"https://www.qt.io/\">Qt</a>, "
     "<a href=\"https://katex.org/\">KaTeX</a>, <a href=\"https://icons.getbootstrap.com/\">Bootstrap Icons</a>, "
     "la police <a href=\"https://rsms.me/inter/\">Inter</a> et d’autres logiciels libres, dont les licences sont "

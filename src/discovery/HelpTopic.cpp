@@ -67,8 +67,9 @@ QString HelpTopics::page(HelpTopic topic)
 {
     const QByteArray html = Bundle::module().contents("Help/" + slug(topic) + ".html");
     if (html.isEmpty())
-        return QString("<h1 id=\"%1\">%2</h1><p>Cette page d’aide est introuvable : l’installation de Trevalune est "
-                       "incomplète.</p>")
+        return QString(
+                   "<h1 id=\"%1\">%2</h1><p>Cette page d’aide est introuvable\u00A0: l’installation de Trevalune est "
+                   "incomplète.</p>")
             .arg(slug(topic), title(topic));
     return QString::fromUtf8(html);
 }

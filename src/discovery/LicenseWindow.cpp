@@ -17,7 +17,7 @@ namespace {
 
 constexpr auto introduction =
     "Trevalune est fait avec les logiciels libres ci-dessous, qu’il contient ou utilise. Chacun reste soumis à "
-    "sa propre licence ; leurs textes complets accompagnent l’application.";
+    "sa propre licence\u00A0; leurs textes complets accompagnent l’application.";
 
 /// Below these, the names and the licences would be cut.
 constexpr int minimumDetailWidth = 340;
@@ -158,7 +158,7 @@ void LicenseWindow::choose(int notice)
     const LicenseNotice &chosen = LicenseNotice::all()[notice];
     m_name->setText(chosen.name);
     m_role->setText(chosen.role);
-    m_license->setText("Licence : " + chosen.license);
+    m_license->setText("Licence\u00A0: " + chosen.license);
     if (!m_text->isHidden())
         m_text->setPlainText(chosen.fullText());
 }
