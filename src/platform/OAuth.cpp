@@ -41,6 +41,14 @@ QByteArray OAuth::encoded(const Parameters &parameters)
     return items.join('&');
 }
 
+QByteArray OAuth::formEncoded(const Parameters &parameters)
+{
+    QByteArrayList items;
+    for (const auto &[name, value] : parameters)
+        items << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    return items.join('&');
+}
+
 std::optional<OAuth::ReceivedParameters> OAuth::parameters(const QUrl &url)
 {
     ReceivedParameters received;

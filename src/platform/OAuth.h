@@ -23,6 +23,9 @@ using ReceivedParameters = QHash<QString, std::optional<QString>>;
 /// which a server reads as a space.
 [[nodiscard]] QByteArray encoded(const Parameters &parameters);
 
+/// Like `encoded`, escaping every character but ASCII letters, digits and "-._~", as the strictest form readers ask.
+[[nodiscard]] QByteArray formEncoded(const Parameters &parameters);
+
 /// The decoded query of an address; nothing when a name occurs twice.
 [[nodiscard]] std::optional<ReceivedParameters> parameters(const QUrl &url);
 
