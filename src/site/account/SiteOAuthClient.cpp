@@ -4,6 +4,7 @@
 #include "platform/BoundedResponse.h"
 #include "platform/OAuth.h"
 #include "site/account/SiteAuthError.h"
+#include "site/sync/SiteSyncError.h"
 
 using namespace std::chrono_literals;
 
@@ -58,6 +59,16 @@ QCoro::Task<> confirmRevocation(QUrl endpoint, SessionConfiguration session, OAu
         throw SiteAuthError(SiteAuthError::InvalidResponse);
 }
 
+QCoro::Task<QString> always(QString token)
+{
+    co_return token;
+}
+
+QCoro::Task<> ignore(QString)
+{
+    co_return;
+}
+
 }
 
 SiteOAuthClient::SiteOAuthClient(SiteOAuthConfiguration configuration, SessionConfiguration session)
@@ -88,4 +99,30 @@ QCoro::Task<> SiteOAuthClient::revoke(const QString &token) const
 {
     return confirmRevocation(m_configuration.endpoint("oauth-revoke.php"), m_session,
                              {{"client_id", SiteOAuthConfiguration::clientID}, {"token", token}});
+}
+
+namespace {
+
+/// The client and its API client live here, for as long as the call.
+QCoro::Task<SiteUser> askWhoIs(SiteOAuthClient client, QString access)
+{
+    const SiteSyncAPI api = client.api([access] { return always(access); });
+    co_return co_await api.user();
+}
+
+}
+
+QCoro::Task<SiteUser> SiteOAuthClient::user(const QString &access) const
+{
+    return askWhoIs(*this, access);
+}
+
+SiteSyncAPI SiteOAuthClient::api(SiteSyncAPI::Credential credential, SiteSyncAPI::Unauthorized unauthorized) const
+{
+    const QUrl base = m_configuration.endpoint("api/v1");
+    if (base.scheme() != "https" || !isBareAddress(base))
+        throw SiteSyncError(SiteSyncError::InvalidResponse);
+    if (!unauthorized)
+        unauthorized = ignore;
+    return {base, m_session, std::move(credential), std::move(unauthorized)};
 }

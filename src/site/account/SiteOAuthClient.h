@@ -3,6 +3,7 @@
 #include "platform/HTTP.h"
 #include "site/account/SiteOAuthTokens.h"
 #include "site/account/SiteSignInAttempt.h"
+#include "site/sync/SiteSyncAPI.h"
 
 #include <QCoroTask>
 
@@ -28,6 +29,14 @@ public:
 
     /// Succeeds only when the site confirms.
     [[nodiscard]] QCoro::Task<> revoke(const QString &token) const;
+
+    /// Whom the access token belongs to. Fails as the API client does.
+    [[nodiscard]] QCoro::Task<SiteUser> user(const QString &access) const;
+
+    /// A client of the site's JSON API that asks `credential` for its tokens. Throws
+    /// `SiteSyncError::InvalidResponse` unless the site is spoken to over HTTPS.
+    [[nodiscard]] SiteSyncAPI api(SiteSyncAPI::Credential credential,
+                                  SiteSyncAPI::Unauthorized unauthorized = {}) const;
 
 private:
     SiteOAuthConfiguration m_configuration;

@@ -2,6 +2,8 @@
 #include "site/account/SiteAuthError.h"
 #include "site/account/SiteCredentialVault.h"
 #include "site/account/SiteOAuthClient.h"
+#include "site/account/StoredSiteSession.h"
+#include "site/sync/SiteSyncError.h"
 #include "support/Awaiting.h"
 #include "support/LoopbackServer.h"
 #include "support/MemorySecretStore.h"
@@ -189,4 +191,44 @@ TEST(SiteCredentialVault, KeepsOneItemAndReportsARefusingKeyring)
     const QString keychain = SiteAuthError::text(SiteAuthError::Keychain);
     EXPECT_EQ(failureOf(SiteCredentialVault::read(keyring)), keychain);
     EXPECT_EQ(failureOf(SiteCredentialVault::write(keyring, "{}")), keychain);
+}
+
+TEST(StoredSiteSession, LeavesOutTheTokensItHasNot)
+{
+    const StoredSiteSession signedOut{QUrl("https://site.example"), {7, "claire", "c@college.example"}, std::nullopt};
+    const QByteArray written = signedOut.encode();
+    EXPECT_FALSE(JSON::parse(written).toObject().contains("tokens"));
+    EXPECT_EQ(StoredSiteSession::decode(written), signedOut);
+
+    JSONObject withNull = JSON::parse(written).toObject();
+    withNull.set("tokens", nullptr);
+    withNull.set("later", "ignored");
+    EXPECT_EQ(StoredSiteSession::decode(JSON::compact(withNull)), signedOut);
+
+    const StoredSiteSession signedIn{
+        signedOut.issuer, signedOut.user,
+        SiteOAuthTokens{accessToken, refreshToken, now, now.addDays(1), SiteOAuthConfiguration::scopes()}};
+    EXPECT_EQ(StoredSiteSession::decode(signedIn.encode()), signedIn);
+    EXPECT_TRUE(signedIn.isAcceptable({signedOut.issuer, "acc_", "ref_"}));
+    EXPECT_FALSE(signedIn.isAcceptable({QUrl("https://site.example/"), "acc_", "ref_"}));
+    for (const QString key : {"issuer", "user"})
+        EXPECT_NE(errorOf([&] { return StoredSiteSession::decode(JSON::compact(withNull.without({key}))); }), "");
+}
+
+TEST_F(SiteTokenClientTest, AsksWhoHoldsAnAccessTokenOverHTTPSOnly)
+{
+    server.answerJSON(
+        "/api/v1/me.php", 200,
+        JSONObject{{"success", true},
+                   {"user", JSONObject{{"id", 7}, {"username", "claire"}, {"email", "c@college.example"}}}});
+    EXPECT_EQ(resultOf(client().user(accessToken)), (SiteUser{7, "claire", "c@college.example"}));
+    EXPECT_EQ(server.requests().last().headers["authorization"], "Bearer " + accessToken.toUtf8());
+
+    const QString unexpectedAnswer = SiteSyncError(SiteSyncError::InvalidResponse).message();
+    for (const QString issuer : {"http://site.example", "", "https://me@site.example"}) {
+        const SiteOAuthClient plain({QUrl(issuer), "acc_", "ref_"});
+        EXPECT_EQ(errorOf([&] { return plain.api([] { return QCoro::Task<QString>(); }); }), unexpectedAnswer)
+            << issuer.toStdString();
+        EXPECT_EQ(failureOf(plain.user(accessToken)), unexpectedAnswer);
+    }
 }
