@@ -1,17 +1,22 @@
-#include "TokenSite.h"
 #include "core/Preferences.h"
 #include "platform/Keyring.h"
+#include "site/account/SiteAccountAuth.h"
 #include "site/account/SiteAuthError.h"
 #include "site/account/SiteCredentialVault.h"
 #include "support/Awaiting.h"
 #include "support/PrivateDesktop.h"
+#include "support/StandInSite.h"
 #include "support/Testing.h"
 
 // One story, because a process joins one session bus for its whole life.
 TEST(SiteKeyring, KeepsTheSessionInARealKeyringAndNowhereElse)
 {
     PrivateDesktop desktop;
-    TokenSite site;
+    LoopbackServer server;
+    server.beTrusted();
+    StandInSite site(server);
+    site.addUser("claire", "claire@college.example");
+    const SiteOAuthClient client({site.issuer(), site.options().accessPrefix, site.options().refreshPrefix});
     std::optional<Keyring> keyring;
     std::optional<Preferences> preferences;
     std::optional<SiteAccountAuth> auth;
@@ -19,8 +24,8 @@ TEST(SiteKeyring, KeepsTheSessionInARealKeyringAndNowhereElse)
         auth.reset();
         keyring.emplace();
         preferences.emplace();
-        auth.emplace(SiteOAuthClient(site.configuration()), *preferences, SiteAccountAuth::keyring(*keyring),
-                     site.grant());
+        auth.emplace(client, *preferences, SiteAccountAuth::keyring(*keyring),
+                     SiteAccountAuth::browser(site.browser("claire"), QDateTime::currentDateTimeUtc));
         resultOf(auth->load());
     };
 
@@ -29,7 +34,7 @@ TEST(SiteKeyring, KeepsTheSessionInARealKeyringAndNowhereElse)
     relaunch();
     EXPECT_EQ(auth->storageMessage(), unreadable);
     EXPECT_EQ(failureOf(auth->signIn()), keychain);
-    EXPECT_EQ(site.revoked.size(), 1);
+    EXPECT_EQ(site.revokedTokens.size(), 1);
     EXPECT_FALSE(auth->user());
 
     desktop.startKeyring();
