@@ -1,5 +1,7 @@
+#include "core/Preferences.h"
 #include "platform/TransportError.h"
 #include "site/account/SiteAuthError.h"
+#include "site/account/SiteCachedIdentity.h"
 #include "site/account/SiteCredentialVault.h"
 #include "site/account/SiteOAuthClient.h"
 #include "site/account/StoredSiteSession.h"
@@ -7,6 +9,7 @@
 #include "support/Awaiting.h"
 #include "support/LoopbackServer.h"
 #include "support/MemorySecretStore.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 
 namespace {
@@ -231,4 +234,22 @@ TEST_F(SiteTokenClientTest, AsksWhoHoldsAnAccessTokenOverHTTPSOnly)
             << issuer.toStdString();
         EXPECT_EQ(failureOf(plain.user(accessToken)), unexpectedAnswer);
     }
+}
+
+TEST(SiteCachedIdentity, RemembersOnlyARealUserOfTheSameSite)
+{
+    const ScratchFolder folder;
+    Preferences preferences(folder.path("settings.conf"));
+    const QUrl site("https://site.example");
+    EXPECT_EQ(SiteCachedIdentity::read(preferences, site), std::nullopt);
+    const SiteUser claire{7, "claire", "claire@college.example"};
+    SiteCachedIdentity::write(preferences, site, claire);
+    EXPECT_EQ(SiteCachedIdentity::read(Preferences(folder.path("settings.conf")), site), claire);
+    EXPECT_EQ(SiteCachedIdentity::read(preferences, QUrl("https://site.example/")), std::nullopt);
+
+    SiteCachedIdentity::write(preferences, site, {0, "nobody", ""});
+    EXPECT_EQ(SiteCachedIdentity::read(preferences, site), std::nullopt);
+    preferences.setValue(SiteCachedIdentity::key, "{not json");
+    EXPECT_EQ(SiteCachedIdentity::read(preferences, site), std::nullopt);
+    EXPECT_EQ(preferences.value(SiteCachedIdentity::key), "{not json");
 }
