@@ -353,6 +353,24 @@ TEST_F(SiteAccountAuthTest, DropsARefreshThatASignOutOvertakes)
     // What the refresh brought is what needed revoking.
     EXPECT_EQ(site.revoked, QStringList({"ref_" + QString::number(4).rightJustified(43, '0')}));
 
+    // A refusal that comes while a refresh runs is left alone; a refresh that fails leaves the old token to revoke.
+    signIn();
+    const QString current = auth->session()->tokens->access;
+    const QString spent = auth->session()->tokens->refresh;
+    now = now.addSecs(900);
+    site.holdsRefresh = true;
+    waiting = auth->bearerToken(accountKey());
+    runUntil([&] { return !site.held.isEmpty(); });
+    auth->handleUnauthorized(current, accountKey());
+    EXPECT_TRUE(auth->connected());
+    leaving = auth->signOut();
+    site.refreshStatus = 503;
+    site.release();
+    EXPECT_EQ(failureOf(std::move(waiting)), SiteAuthError::text(SiteAuthError::Unavailable));
+    EXPECT_EQ(resultOf(std::move(leaving)), std::nullopt);
+    EXPECT_EQ(site.revoked.last(), spent);
+    site.refreshStatus = 200;
+
     // A refreshed session that the keyring refuses is not handed out until it is written.
     signIn();
     now = now.addSecs(900);
