@@ -100,7 +100,11 @@ SiteAccountAuth::SiteAccountAuth(SiteOAuthClient client, Preferences &defaults, 
     , m_authorize(std::move(authorize))
     , m_now(std::move(now))
 {
-    readStored(std::move(storage.read));
+    // Without a site there can be no session of it, and no reason to have the keyring unlocked.
+    if (m_client.configuration().isConfigured())
+        readStored(std::move(storage.read));
+    else
+        m_isLoaded = true;
 }
 
 QCoro::Task<> SiteAccountAuth::load()

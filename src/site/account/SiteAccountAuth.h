@@ -45,7 +45,8 @@ public:
     /// The browser step, through the loopback receiver.
     [[nodiscard]] static Authorize browser(Browser::Opener openBrowser, Clock clock);
 
-    /// Starts reading the stored session; `load` tells when that is done. The preferences must outlive it.
+    /// Starts reading the stored session, when there is a site to sign in to; `load` tells when that is done.
+    /// The preferences must outlive it.
     SiteAccountAuth(SiteOAuthClient client, Preferences &defaults, Storage storage, Authorize authorize,
                     Clock now = QDateTime::currentDateTimeUtc);
 

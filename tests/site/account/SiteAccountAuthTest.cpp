@@ -174,10 +174,15 @@ TEST_F(SiteAccountAuthTest, KeepsThePreviousSessionWhenASignInFails)
     relaunch(denied);
     EXPECT_EQ(failureOf(auth->signIn()), SiteAuthError::text(SiteAuthError::Denied));
 
+    const int accesses = keyring.accessCount;
     SiteOAuthClient nowhere(SiteOAuthConfiguration{});
     SiteAccountAuth unconfigured(nowhere, *preferences, SiteAccountAuth::keyring(keyring), site.grant());
+    resultOf(unconfigured.load());
+    EXPECT_FALSE(unconfigured.user());
     EXPECT_EQ(failureOf(unconfigured.signIn()),
               "Cette version de Trevalune n’est reliée à aucun site de compte : la connexion n’y est pas possible.");
+    EXPECT_EQ(resultOf(unconfigured.signOut()), std::nullopt);
+    EXPECT_EQ(keyring.accessCount, accesses);
 }
 
 TEST_F(SiteAccountAuthTest, ReplacesTheSessionOfAnotherUserAndRevokesItsToken)
