@@ -167,6 +167,22 @@ TEST_F(SiteAccountAuthTest, KeepsThePreviousSessionWhenASignInFails)
     EXPECT_TRUE(isBlocked());
     keyring.refusesWrites = false;
 
+    // A session that loses its tokens while the teacher is in the browser voids the sign-in.
+    const SiteAccountAuth::Authorize refusedMeanwhile = [this](const SiteOAuthConfiguration &configuration,
+                                                               std::stop_token stop) {
+        if (auth->connected())
+            auth->handleUnauthorized(auth->session()->tokens->access, accountKey());
+        return site.grant()(configuration, std::move(stop));
+    };
+    relaunch(refusedMeanwhile);
+    signIn();
+    const int revocations = int(site.revoked.size());
+    EXPECT_EQ(failureOf(auth->signIn()), "cancelled");
+    EXPECT_EQ(site.revoked.size(), revocations + 1);
+    EXPECT_EQ(auth->user()->id, first.user.id);
+    EXPECT_FALSE(auth->connected());
+    runUntil([this] { return !storedSession().tokens; });
+
     const SiteAccountAuth::Authorize denied = [](const SiteOAuthConfiguration &,
                                                  std::stop_token) -> QCoro::Task<SiteOAuthGrant> {
         throw SiteAuthError(SiteAuthError::Denied);
