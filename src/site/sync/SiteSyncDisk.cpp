@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace {
 
 constexpr auto stateName = "state.json";
@@ -16,15 +20,26 @@ constexpr auto documentsName = "Documents";
 
 constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-/// Creates the folder and those that lead to it; the last `private` levels are for their owner alone.
+/// Creates the folder and those that lead to it; those of the last `private` levels that it creates are for
+/// their owner alone.
 void makeFolder(const QString &path, int privateLevels)
 {
-    if (!QDir().mkpath(path))
-        throw UserError(
-            QString("Impossible de créer le dossier «\u00A0%1\u00A0».").arg(QDir::toNativeSeparators(path)));
-    QString level = path;
-    for (int index = 0; index < privateLevels; ++index, level = QFileInfo(level).path())
+    QStringList levels;
+    for (QString level = path; levels.size() < privateLevels; level = QFileInfo(level).path())
+        levels.prepend(level);
+    const auto failure = [](const QString &folder) {
+        return UserError(
+            QString("Impossible de créer le dossier «\u00A0%1\u00A0».").arg(QDir::toNativeSeparators(folder)));
+    };
+    if (!QDir().mkpath(QFileInfo(levels.first()).path()))
+        throw failure(path);
+    for (const QString &level : std::as_const(levels)) {
+        if (QFileInfo(level).isDir())
+            continue;
+        if (::mkdir(QFile::encodeName(level).constData(), 0700) != 0 && errno != EEXIST)
+            throw failure(level);
         QFile::setPermissions(level, privateFolder);
+    }
 }
 
 UserError unreadable(const QString &reason)
