@@ -152,7 +152,7 @@ void SiteSyncDisk::write(const QString &accountKey, const QList<SiteSyncRecord> 
     // and a record changed along with a new one (a copy) has its copy listed before it changes.
     const QSet<QUuid> formerIDs(former.begin(), former.end());
     for (const SiteSyncRecord &record : records)
-        if (changed.contains(record.id) && !formerIDs.contains(record.id))
+        if (!formerIDs.contains(record.id)) // Listed without its file, it would make the store unreadable.
             writeRecord(accountKey, record);
     if (order != former)
         writeOrder(accountKey, order);

@@ -26,8 +26,8 @@ public:
     /// Throws a `UserError` for a store that cannot be read, which is then never written.
     [[nodiscard]] QList<SiteSyncRecord> read(const QString &accountKey);
 
-    /// Makes the store hold `records`. Only the records named in `changed`, the order and the files of the
-    /// records that are gone are written. Throws a `UserError`.
+    /// Makes the store hold `records`. Only the new records, those named in `changed`, the order and the files
+    /// of the records that are gone are written. Throws a `UserError`.
     void write(const QString &accountKey, const QList<SiteSyncRecord> &records, const QSet<QUuid> &changed);
 
     /// Writes a working document, and the folder that holds it. Throws a `UserError`.

@@ -116,7 +116,8 @@ TEST(SiteSyncDisk, RecordsComeBackWholeAndInOrder)
 {
     const ScratchFolder folder;
     const QList<SiteSyncRecord> records{linked(), unlinked("Sans lien"), unlinked("Troisième")};
-    SiteSyncDisk(folder.path("SiteSync")).write(account, records, {records[0].id, records[1].id, records[2].id});
+    SiteSyncDisk(folder.path("SiteSync"))
+        .write(account, records, {}); // New records are written whatever `changed` says.
 
     SiteSyncDisk fresh(folder.path("SiteSync"));
     EXPECT_EQ(fresh.read(account), records);
