@@ -229,6 +229,29 @@ TEST(SiteSyncWorkspace, ADesignGoneFromTheSiteIsForgottenUnlessItHoldsUnsentChan
     EXPECT_EQ(bob->records(), QList{copy});
 }
 
+TEST(SiteSyncWorkspace, ARecordLinkedAfterTheListWasAskedForIsLeftAlone)
+{
+    SyncingSite site;
+    const ScratchFolder aliceFolder, bobFolder;
+    Uploaded alice = upload(site, site.alice, aliceFolder, SampleScenarios::lesson());
+    site.share(alice.design, site.alice, "bob", SiteShareRole::Editor);
+    auto bob = site.workspace(site.bob, bobFolder);
+
+    // The list is asked for first, and answered once Bob has downloaded the design and lost access to it.
+    site.accesses[site.bob]->holdsNext = true;
+    auto refreshing = bob->refresh();
+    EXPECT_TRUE(bob->refreshing());
+    const SiteSyncRecord linked = resultOf(bob->downloadToMac(alice.design));
+    resultOf(site.api(site.alice).removeCollaborator(alice.design, site.bob));
+    site.accesses[site.bob]->release.wake();
+    resultOf(std::move(refreshing));
+    EXPECT_FALSE(bob->refreshing());
+    EXPECT_EQ(bob->records(), QList{linked});
+
+    resultOf(bob->refresh());
+    EXPECT_TRUE(bob->records().isEmpty());
+}
+
 TEST(SiteSyncWorkspace, DeletionAndLeavingFollowTheSite)
 {
     SyncingSite site;

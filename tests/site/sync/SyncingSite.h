@@ -2,6 +2,7 @@
 
 // The stand-in site, and workspaces of its users on real stores, for the tests of sync and presence.
 
+#include "platform/Wakeup.h"
 #include "site/sync/SiteSyncWorkspace.h"
 #include "support/Awaiting.h"
 #include "support/ScratchFolder.h"
@@ -30,6 +31,10 @@ struct SiteAccess
     QString token;
     int refusals = 0;
 
+    /// Keeps the next request from leaving until `release` wakes.
+    bool holdsNext = false;
+    Wakeup release;
+
     void signIn() { token = site->signIn(userID).access; }
 };
 
@@ -43,14 +48,20 @@ public:
     {
         std::shared_ptr<SiteAccess> &access = accesses[userID];
         if (!access) {
-            access = std::make_shared<SiteAccess>(SiteAccess{&site, userID});
+            access = std::make_shared<SiteAccess>();
+            access->site = &site;
+            access->userID = userID;
             access->signIn();
         }
         return SiteSyncAPI{
             site.apiBase(),
             {},
             // A copy: QCoro moves from a non-const lvalue that is given to co_return.
-            [access = access]() -> QCoro::Task<QString> { co_return QString(access->token); },
+            [access = access]() -> QCoro::Task<QString> {
+                if (std::exchange(access->holdsNext, false))
+                    co_await access->release.next();
+                co_return QString(access->token);
+            },
             [access = access](QString) -> QCoro::Task<> {
                 ++access->refusals;
                 co_return;
