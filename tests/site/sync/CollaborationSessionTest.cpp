@@ -5,16 +5,6 @@
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
 
-#define WAIT(condition)                                                                                                \
-    do {                                                                                                               \
-        try {                                                                                                          \
-            runUntil(condition);                                                                                       \
-        } catch (...) {                                                                                                \
-            ADD_FAILURE() << "line " << __LINE__;                                                                      \
-            throw;                                                                                                     \
-        }                                                                                                              \
-    } while (false)
-
 namespace {
 
 using std::chrono::milliseconds;
@@ -91,17 +81,17 @@ TEST(CollaborationSession, CoEditorsSeeWhereTheOthersAreAndTakeInNewRevisions)
     EXPECT_NE(aliceSession.clientID(), bobSession.clientID());
     std::stop_source aliceStop, bobStop;
     auto aliceRun = aliceSession.run(alice.get(), aliceRecord, aliceStop.get_token());
-    WAIT([&] { return aliceSession.shared(); });
+    runUntil([&] { return aliceSession.shared(); });
     auto bobRun = bobSession.run(bob.get(), bobRecord, bobStop.get_token());
-    WAIT([&] { return !bobSession.participants().isEmpty(); });
+    runUntil([&] { return !bobSession.participants().isEmpty(); });
     EXPECT_EQ(focusesOf(bobSession), QStringList{"alice:-"});
     EXPECT_EQ(pauses.durations.first(), CollaborationSession::sharedPause);
 
     // Opening an editor in a shared scenario tells the others at once, without waiting for the pause.
     bobSession.setEditingField("activity:a1:description");
-    WAIT([&] { return postedFocuses(site.server).contains("activity:a1:description"); });
+    runUntil([&] { return postedFocuses(site.server).contains("activity:a1:description"); });
     pauses.elapse();
-    WAIT([&] { return focusesOf(aliceSession) == QStringList{"bob:activity:a1:description"}; });
+    runUntil([&] { return focusesOf(aliceSession) == QStringList{"bob:activity:a1:description"}; });
     EXPECT_EQ(pauses.durations.last(), CollaborationSession::sharedPause);
 
     // An edit counts as where the teacher is for a while.
@@ -109,26 +99,27 @@ TEST(CollaborationSession, CoEditorsSeeWhereTheOthersAreAndTakeInNewRevisions)
     const Scenario after = SampleScenarios::withActivityValue(before, "a2", "instructions", "Par deux.");
     aliceSession.noteLocalChange(before, after);
     EXPECT_EQ(aliceSession.focus(), "activity:a2:instructions");
+    runUntil([&] { return postedFocuses(site.server).contains("activity:a2:instructions"); });
     alice->stage({aliceRecord, alice->account().key}, after, before);
     resultOf(alice->synchronize(aliceRecord));
 
     // Bob's next pass hears of revision 2 and synchronizes.
     pauses.elapse();
-    WAIT([&] { return bob->record(bobRecord)->revision == 2 && bob->syncing().isEmpty(); });
+    runUntil([&] { return bob->record(bobRecord)->revision == 2 && bob->syncing().isEmpty(); });
     EXPECT_EQ(bob->record(bobRecord)->local, alice->record(aliceRecord)->local);
-    WAIT([&] { return focusesOf(bobSession) == QStringList{"alice:activity:a2:instructions"}; });
+    runUntil([&] { return focusesOf(bobSession) == QStringList{"alice:activity:a2:instructions"}; });
     site.clock.advance(CollaborationSession::editLifetime);
     EXPECT_EQ(aliceSession.focus(), std::nullopt);
 
     // Closing Bob's window says so once, and Alice stops seeing him.
     bobStop.request_stop();
-    WAIT([&] { return bobRun.isReady(); });
+    runUntil([&] { return bobRun.isReady(); });
     EXPECT_TRUE(bobSession.participants().isEmpty());
-    WAIT([&] { return leavingPresences(site.server) == 1; });
+    runUntil([&] { return leavingPresences(site.server) == 1; });
     pauses.elapse();
-    WAIT([&] { return aliceSession.participants().isEmpty(); });
+    runUntil([&] { return aliceSession.participants().isEmpty(); });
     aliceStop.request_stop();
-    WAIT([&] { return aliceRun.isReady(); });
+    runUntil([&] { return aliceRun.isReady(); });
 }
 
 TEST(CollaborationSession, NothingIsSentWithoutNetworkOrBeforeTheFirstUpload)
@@ -142,22 +133,22 @@ TEST(CollaborationSession, NothingIsSentWithoutNetworkOrBeforeTheFirstUpload)
     CollaborationSession session([&] { return online; }, site.clock.clock(), pauses.sleep());
     std::stop_source stop;
     auto run = session.run(workspace.get(), record, stop.get_token());
-    WAIT([&] { return pauses.durations.size() == 1; });
+    runUntil([&] { return pauses.durations.size() == 1; });
     EXPECT_EQ(site.requestsTo("presence.php"), 0);
 
     resultOf(workspace->synchronize(record));
     online = false;
     pauses.elapse();
-    WAIT([&] { return pauses.durations.size() == 2; });
+    runUntil([&] { return pauses.durations.size() == 2; });
     EXPECT_EQ(site.requestsTo("presence.php"), 0);
 
     online = true;
     pauses.elapse();
-    WAIT([&] { return site.requestsTo("presence.php") == 1 && pauses.durations.size() == 3; });
+    runUntil([&] { return site.requestsTo("presence.php") == 1 && pauses.durations.size() == 3; });
     EXPECT_FALSE(session.shared());
     EXPECT_EQ(pauses.durations, QList<milliseconds>(3, CollaborationSession::alonePause));
     stop.request_stop();
-    WAIT([&] { return run.isReady(); });
+    runUntil([&] { return run.isReady(); });
     EXPECT_EQ(leavingPresences(site.server), 0); // Nobody else could have seen the window.
 }
 
