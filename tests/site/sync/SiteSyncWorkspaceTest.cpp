@@ -185,6 +185,36 @@ TEST(SiteSyncWorkspace, AViewerSendsNothingAndEditsThatCanNoLongerBeSentAreAConf
     EXPECT_EQ(site.workspace(site.bob, bobFolder)->records(), bob->records());
 }
 
+TEST(SiteSyncWorkspace, ACopyWithNoVersionInCommonWithANewerSiteIsAConflict)
+{
+    SyncingSite site;
+    const ScratchFolder aliceFolder, otherFolder;
+    Uploaded alice = upload(site, site.alice, aliceFolder, SampleScenarios::lesson());
+    alice.workspace->stage({alice.id, site.accountKey(site.alice)}, withName(SampleScenarios::lesson(), "Revu"),
+                           std::nullopt);
+    resultOf(alice.workspace->synchronize(alice.id));
+
+    // A copy that knows revision 1 of the design, but not what it held.
+    SiteSyncRecord stray{.id = QUuid::createUuid(),
+                         .remoteID = alice.design,
+                         .revision = 1,
+                         .local = withName(SampleScenarios::lesson(), "Autre")};
+    SiteSyncDisk(otherFolder.path("SiteSync")).write(site.accountKey(site.alice), {stray}, {stray.id});
+    auto other = site.workspace(site.alice, otherFolder);
+    resultOf(other->synchronize(stray.id));
+    const SiteSyncRecord conflict = *other->record(stray.id);
+    EXPECT_EQ(conflict.status(), SiteSyncStatus::Conflict);
+    EXPECT_EQ(conflict.local, stray.local);
+    EXPECT_EQ(conflict.remoteConflict->revision, 2);
+    EXPECT_EQ(conflict.remoteConflict->document.name(), "Revu");
+    EXPECT_EQ(Scenario{site.site.designs().first().document}.name(), "Revu");
+
+    // Nothing is synchronized by itself until the teacher has chosen.
+    const int downloads = site.requestsTo("design.php");
+    resultOf(other->synchronizeAutomatically(stray.id));
+    EXPECT_EQ(site.requestsTo("design.php"), downloads);
+}
+
 TEST(SiteSyncWorkspace, ADesignGoneFromTheSiteIsForgottenUnlessItHoldsUnsentChanges)
 {
     SyncingSite site;
