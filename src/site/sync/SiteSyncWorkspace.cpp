@@ -534,7 +534,11 @@ QString SiteSyncWorkspace::workingFile(const QUuid &id)
     const Scenario local = existing(id).local;
     const QString path = workingFileURL(id);
     m_disk->writeDocument(m_account.key, path, ScenarioDocument::data(local, identity(id), false));
-    noteFileContent(id, local);
+    try {
+        noteFileContent(id, local);
+    } catch (const UserError &) {
+        // Without the digest, the file would only be taken for one edited elsewhere, and kept as a copy.
+    }
     return path;
 }
 
