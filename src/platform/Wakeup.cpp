@@ -1,6 +1,11 @@
 #include "platform/Wakeup.h"
 
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,5 +67,26 @@ QCoro::Task<> sleepFor(std::chrono::milliseconds duration, std::stop_token stop)
     QTimer timer;
     timer.callOnTimeout([&elapsed] { elapsed.wake(); });
     timer.start(duration);
+    co_await elapsed.next(stop);
+}
+
+QCoro::Task<> sleepAcrossSuspend(std::chrono::milliseconds duration, std::stop_token stop)
+{
+    const int timer = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (timer < 0) {
+        co_await sleepFor(duration, std::move(stop));
+        co_return;
+    }
+    const auto closing = qScopeGuard([timer] { close(timer); });
+    using namespace std::chrono;
+    // A zero value would disarm the timer.
+    const nanoseconds wait = std::max<nanoseconds>(duration, 1ns);
+    itimerspec span{};
+    span.it_value.tv_sec = duration_cast<seconds>(wait).count();
+    span.it_value.tv_nsec = (wait % seconds(1)).count();
+    timerfd_settime(timer, 0, &span, nullptr);
+    Wakeup elapsed;
+    QSocketNotifier notifier(timer, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, [&elapsed] { elapsed.wake(); });
     co_await elapsed.next(stop);
 }

@@ -31,3 +31,7 @@ private:
 
 /// Lets the time pass, or throws a `CancellationError` as soon as `stop` is requested.
 [[nodiscard]] QCoro::Task<> sleepFor(std::chrono::milliseconds duration, std::stop_token stop = {});
+
+/// Like `sleepFor`, on a clock that also runs while the computer is suspended: a pause that a suspension
+/// overlaps ends on time, or at once on waking when its end has passed.
+[[nodiscard]] QCoro::Task<> sleepAcrossSuspend(std::chrono::milliseconds duration, std::stop_token stop = {});

@@ -42,7 +42,7 @@ SiteAccountModel::SiteAccountModel(std::unique_ptr<SiteAccountAuth> auth, Prefer
     , m_defaults(defaults)
     , m_directory(std::move(directory))
     , m_clock(std::move(clock))
-    , m_sleep(sleep ? std::move(sleep) : Sleep(sleepFor))
+    , m_sleep(sleep ? std::move(sleep) : Sleep(sleepAcrossSuspend))
 {
     QObject::connect(m_auth.get(), &ChangeNotifier::changed, this, &ChangeNotifier::changed);
     start();
