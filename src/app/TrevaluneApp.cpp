@@ -14,9 +14,12 @@
 #include "discovery/HelpWindow.h"
 #include "discovery/LicenseWindow.h"
 #include "document/DocumentRescue.h"
+#include "document/SiteDeletionCleanup.h"
+#include "site/account/SiteAccountModel.h"
 #include "ui/Alert.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 using namespace std::chrono_literals;
 
@@ -70,10 +73,32 @@ TrevaluneApp::~TrevaluneApp()
 
 void TrevaluneApp::start()
 {
+    startAccount();
     const QStringList rescued = DocumentRescue::takeFiles(m_context.preferences);
     if (rescued.isEmpty() || !m_options.files.isEmpty())
         present(m_options.files);
     openRescuedFiles(rescued);
+}
+
+/// Without a site in this build, the account reads nothing and asks nothing.
+void TrevaluneApp::startAccount()
+{
+    const Clock clock = QDateTime::currentDateTimeUtc;
+    Preferences &preferences = m_context.preferences;
+    auto auth = std::make_unique<SiteAccountAuth>(SiteOAuthClient(SiteOAuthConfiguration::production()), preferences,
+                                                  SiteAccountAuth::keyring(m_keyring),
+                                                  SiteAccountAuth::browser(m_browser, clock), clock);
+    m_account = std::make_unique<SiteAccountModel>(std::move(auth), preferences);
+    m_account->setRemovalHandler([this, &preferences](const SyncDocumentIdentity &identity, const QString &file) {
+        SiteDeletionCleanup::apply(identity, file, m_documents, preferences);
+    });
+    m_account->startAutomaticRefresh([](QObject *context, std::function<void()> react) {
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context,
+                         [react = std::move(react)](Qt::ApplicationState state) {
+                             if (state == Qt::ApplicationActive)
+                                 react();
+                         });
+    });
 }
 
 void TrevaluneApp::present(const QStringList &files)

@@ -10,6 +10,7 @@
 
 class EditorView;
 class QWidget;
+class SiteAccountModel;
 
 /// The running application: its documents, one editor window for each, and the windows that exist once.
 class TrevaluneApp : public QObject
@@ -23,6 +24,9 @@ public:
 
     [[nodiscard]] DocumentController &documents() { return m_documents; }
     [[nodiscard]] AIServices &ai();
+
+    /// The teacher's account on the site; made by `start`.
+    [[nodiscard]] SiteAccountModel &account() { return *m_account; }
 
     /// Presents the files of the command line, and whatever the previous run had to set aside.
     void start();
@@ -44,6 +48,7 @@ signals:
     void finished();
 
 private:
+    void startAccount();
     void openFiles(const QStringList &paths);
     void openRescuedFiles(const QStringList &paths);
     void showEditor(const DocumentController::Document &document);
@@ -60,6 +65,7 @@ private:
     AppUpdater m_updater;
     Keyring m_keyring;
     std::unique_ptr<AIServices> m_ai;
+    std::unique_ptr<SiteAccountModel> m_account;
     const AppContext m_context;
     QList<QWidget *> m_windows; ///< All of them, in the order in which they were made.
     QMap<AppWindow, QPointer<QWidget>> m_singleWindows;
