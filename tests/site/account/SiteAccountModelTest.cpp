@@ -1,8 +1,10 @@
 #include "site/account/SiteAccountModel.h"
 
+#include "core/Files.h"
 #include "core/Preferences.h"
 #include "site/account/SiteAuthError.h"
 #include "site/account/SiteCachedIdentity.h"
+#include "site/sync/SiteSyncDisk.h"
 #include "support/Awaiting.h"
 #include "support/MemorySecretStore.h"
 #include "support/SampleScenarios.h"
@@ -245,8 +247,7 @@ TEST_F(SiteAccountModelTest, TellsWhyASignInFailedAndKeepsTheWorkspace)
                                                              : StandInSite::Fate::Answered;
     };
     resultOf(std::move(*model->connect()));
-    ASSERT_TRUE(model->message());
-    EXPECT_FALSE(model->message()->isEmpty());
+    EXPECT_EQ(model->message(), "Le serveur est injoignable. Vérifiez votre connexion.");
     EXPECT_EQ(model->workspace(), workspace);
     EXPECT_EQ(model->action(), SiteAccountModel::Action::Idle);
     EXPECT_TRUE(model->networkAvailable());
@@ -289,6 +290,44 @@ TEST_F(SiteAccountModelTest, KeepsTheCopiesListedOnceSignedOut)
     relaunch();
     EXPECT_EQ(model->cachedUser()->id, claire);
     EXPECT_EQ(model->workspace()->records().size(), 1);
+    EXPECT_FALSE(model->networkAvailable());
+}
+
+TEST_F(SiteAccountModelTest, ShowsWhyTheCopiesCannotBeListedAndStaysSignedIn)
+{
+    signIn("claire");
+    putScenarioOnSite();
+    SiteSyncWorkspace *workspace = model->workspace();
+    const QString state = SiteSyncDisk(folder.path("SiteSync")).accountFolder(keyOf(claire)) + "/state.json";
+    Files::writeAtomically(state, "{");
+    const QString unreadable = "Les copies synchronisées de ce compte n’ont pas pu être lues";
+
+    resultOf(std::move(*model->connect()));
+    ASSERT_TRUE(model->message());
+    EXPECT_TRUE(model->message()->startsWith(unreadable));
+    EXPECT_EQ(model->workspace(), workspace);
+    EXPECT_TRUE(model->auth().connected());
+    EXPECT_EQ(Files::read(state), "{");
+
+    relaunch();
+    EXPECT_EQ(model->workspace(), nullptr);
+    ASSERT_TRUE(model->message());
+    EXPECT_TRUE(model->message()->startsWith(unreadable));
+    EXPECT_FALSE(model->networkAvailable());
+}
+
+TEST_F(SiteAccountModelTest, TellsWhenTheSiteDidNotConfirmTheSignOut)
+{
+    signIn("claire");
+    site.fate = [](const LoopbackServer::Request &request) {
+        return request.target.startsWith("/oauth-revoke.php") ? StandInSite::Fate::LostOnTheWay
+                                                              : StandInSite::Fate::Answered;
+    };
+    resultOf(std::move(*model->disconnect()));
+    EXPECT_EQ(model->message(),
+              "Déconnexion effectuée sur ce Mac. La révocation distante n’a pas pu être confirmée ; vous pouvez "
+              "retirer l’accès depuis votre profil sur le site.");
+    EXPECT_EQ(model->action(), SiteAccountModel::Action::Idle);
     EXPECT_FALSE(model->networkAvailable());
 }
 
