@@ -35,6 +35,8 @@ async function showTile(x, y, scale, stripHeight, serial) {
 TypesettingView::TypesettingView()
     : m_page(new RichPage(this))
 {
+    // Showing a window of any other kind closes the open menus and popups, even when it never reaches the screen.
+    setWindowFlag(Qt::Tool);
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_QuitOnClose, false);

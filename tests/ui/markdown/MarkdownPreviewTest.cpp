@@ -7,7 +7,10 @@
 #include "ui/Theme.h"
 #include "ui/markdown/FormulaTypesetter.h"
 #include "ui/markdown/TypesettingView.h"
+#include "ui/markdown/WebEngine.h"
 
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -122,6 +125,38 @@ TEST_F(MarkdownPreviewTest, PicturesALargeTextWholeAtAnyDensity)
         const double red = std::count(pixels, pixels + picture.width() * picture.height(), qRgb(255, 0, 0));
         EXPECT_NEAR(red / (968 * 726 * ratio * ratio), 1, 0.005);
     }
+}
+
+TEST_F(MarkdownPreviewTest, LeavesTheOpenMenuAndTheFocusAloneWhenTheTypesetterStarts)
+{
+    auto *menuBar = new QMenuBar(&window);
+    column->setMenuBar(menuBar);
+    QMenu *menu = menuBar->addMenu("Édition");
+    menu->addAction("Copier");
+    auto *field = new QLineEdit(&window);
+    column->insertWidget(0, field);
+    Drive::activate(&window);
+    Drive::click(field);
+    Drive::type("a");
+
+    // The typesetter starts the engine and makes such a view for the first formula, and a new view after a failure.
+    WebEngine::start();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Drive::click(menuBar, menuBar->actionGeometry(menu->menuAction()).center());
+        Drive::await("the menu", [&] { return QApplication::activePopupWidget() == menu; });
+        TypesettingView view;
+        QImage picture;
+        QObject::connect(&view, &TypesettingView::finished,
+                         [&](const TypesettingJob &, const QImage &made) { picture = made; });
+        view.typeset({"$x^2$", 200, 20, {{"dark", false}}, 1});
+        Drive::await("a picture", [&] { return !picture.isNull(); });
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        menu->close();
+    }
+    Drive::type("b");
+    EXPECT_EQ(field->text(), "ab");
 }
 
 TEST_F(MarkdownPreviewTest, TypesetsOnlyTheWidthThatAResizeEndsAt)
