@@ -7,6 +7,7 @@
 #include "site/sync/SiteSyncWorkspace.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace {
 
@@ -48,6 +49,49 @@ std::optional<QString> CollaborationSession::focus() const
     if (m_editedField && m_editedAt.secsTo(m_clock()) < editLifetime.count())
         return m_editedField;
     return std::nullopt;
+}
+
+QList<SiteParticipant> CollaborationSession::participantsIn(const QString &field) const
+{
+    QList<SiteParticipant> present;
+    for (const SiteParticipant &participant : m_participants)
+        if (participant.focus == field)
+            present.append(participant);
+    return present;
+}
+
+QList<SiteParticipant> CollaborationSession::participantsOnItem(const QString &itemID) const
+{
+    // The key's last part is a field's name, which holds no colon: what comes before it names the item.
+    const QStringList items{FieldKey::activity(itemID, {}), FieldKey::moment(itemID, {})};
+    QList<SiteParticipant> present;
+    for (const SiteParticipant &participant : m_participants) {
+        const QString focus = participant.focus.value_or(QString());
+        if (focus.contains(':') && items.contains(focus.left(focus.lastIndexOf(':') + 1)))
+            present.append(participant);
+    }
+    return present;
+}
+
+QString CollaborationSession::names(const QList<SiteParticipant> &participants)
+{
+    QSet<qint64> seen;
+    QStringList names;
+    for (const SiteParticipant &participant : participants)
+        if (!seen.contains(participant.userID)) {
+            seen.insert(participant.userID);
+            names.append(participant.username);
+        }
+    if (names.size() < 2)
+        return names.value(0);
+    const QString last = names.takeLast();
+    return names.join(", ") + " et " + last;
+}
+
+int CollaborationSession::colourIndex(qint64 userID)
+{
+    constexpr int colours = 8;
+    return std::abs(int(userID % colours));
 }
 
 void CollaborationSession::noteLocalChange(const Scenario &from, const Scenario &to)

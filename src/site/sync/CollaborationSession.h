@@ -50,6 +50,18 @@ public:
     /// Where the site is told that this window is: the open editor, else the field of a recent edit.
     [[nodiscard]] std::optional<QString> focus() const;
 
+    /// The others whose focus is this field.
+    [[nodiscard]] QList<SiteParticipant> participantsIn(const QString &field) const;
+
+    /// The others whose focus is a field of the moment or activity with this id.
+    [[nodiscard]] QList<SiteParticipant> participantsOnItem(const QString &itemID) const;
+
+    /// Their names, each user once, in order: "Léa", "Léa et Marc", "Léa, Marc et Inès".
+    [[nodiscard]] static QString names(const QList<SiteParticipant> &participants);
+
+    /// Which of the eight colours of co-editors stands for a user.
+    [[nodiscard]] static int colourIndex(qint64 userID);
+
     /// Takes note of the field that a local edit touched.
     void noteLocalChange(const Scenario &from, const Scenario &to);
 

@@ -161,3 +161,24 @@ TEST(CollaborationSession, TheDemonstrationPlacesTwoCoEditorsInTheScenario)
     EXPECT_EQ(focusesOf(session),
               (QStringList{"Camille Martin:activity:a0:description", "Yanis Moreau:activity:a1:instructions"}));
 }
+
+TEST(CollaborationSession, CoEditorsAreFoundByFieldAndByItemAndNamedOnce)
+{
+    CollaborationSession session([] { return false; });
+    session.showDemo(SampleScenarios::lesson());
+    EXPECT_EQ(CollaborationSession::names(session.participantsIn("activity:a0:description")), "Camille Martin");
+    EXPECT_EQ(CollaborationSession::names(session.participantsOnItem("a1")), "Yanis Moreau");
+    EXPECT_TRUE(session.participantsOnItem("a").isEmpty());
+    EXPECT_TRUE(session.participantsIn("activity:a0:notes").isEmpty());
+
+    const QList<SiteParticipant> windows{
+        {7, "Léa", "1", {}}, {9, "Marc", "2", {}}, {7, "Léa", "3", {}}, {4, "Inès", "4", {}}};
+    EXPECT_EQ(CollaborationSession::names(windows.mid(0, 1)), "Léa");
+    EXPECT_EQ(CollaborationSession::names(windows.mid(0, 3)), "Léa et Marc");
+    EXPECT_EQ(CollaborationSession::names(windows), "Léa, Marc et Inès");
+    EXPECT_EQ(CollaborationSession::names({}), "");
+
+    const QList<int> colours{CollaborationSession::colourIndex(3), CollaborationSession::colourIndex(-11),
+                             CollaborationSession::colourIndex(16), CollaborationSession::colourIndex(INT64_MIN)};
+    EXPECT_EQ(colours, (QList<int>{3, 3, 0, 0}));
+}
