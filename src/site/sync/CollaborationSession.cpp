@@ -135,7 +135,7 @@ QCoro::Task<> CollaborationSession::run(SiteSyncWorkspace *workspace, QUuid reco
     std::optional<qint64> design;
     while (!stop.stop_requested()) {
         const std::optional<SiteSyncRecord> record = site ? site->record(recordID) : std::nullopt;
-        if (record && record->remoteID && m_networkAvailable()) {
+        if (record && record->remoteID && m_networkAvailable && m_networkAvailable()) {
             design = record->remoteID;
             co_await pass(site, recordID, *design, stop);
             if (!self)

@@ -177,13 +177,18 @@ QCoro::Task<> SiteSyncWorkspace::refresh(std::stop_token stop)
             forgotten.append(identity(record.id));
             continue;
         }
-        if (judged && !listed) {
+        const SiteSyncRecord before = record;
+        if (judged && !listed)
             record.remoteMissing = true;
-            changed.insert(record.id);
-        } else if (listed && isViewer(listed->role) != record.readOnly.value_or(false)) {
+        if (listed) {
+            record.remoteMissing = false; // Shared again, for instance.
             record.readOnly = isViewer(listed->role) ? std::optional(true) : std::nullopt;
-            changed.insert(record.id);
         }
+        if (record.remoteMissing != before.remoteMissing
+            || record.readOnly.value_or(false) != before.readOnly.value_or(false))
+            changed.insert(record.id);
+        else
+            record = before;
         records.append(record);
     }
     if (changed.isEmpty() && forgotten.isEmpty())

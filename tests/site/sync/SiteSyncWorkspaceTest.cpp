@@ -278,6 +278,18 @@ TEST(SiteSyncWorkspace, ARecordLinkedAfterTheListWasAskedForIsLeftAlone)
     EXPECT_FALSE(bob->refreshing());
     EXPECT_EQ(bob->records(), QList{linked});
 
+    // Judged by a later list: gone from it, with nothing unsent, it is forgotten; with an edit, it is kept.
+    EXPECT_EQ(resultOf(bob->downloadToMac(alice.design)), linked); // No new download: it is still here.
+    bob->stage({linked.id, site.accountKey(site.bob)}, withName(linked.local, "Par Bob"), std::nullopt);
+    resultOf(bob->refresh());
+    EXPECT_EQ(bob->record(linked.id)->status(), SiteSyncStatus::DeletedOnSite);
+    site.share(alice.design, site.alice, "bob", SiteShareRole::Viewer);
+    resultOf(bob->refresh());
+    EXPECT_FALSE(bob->record(linked.id)->remoteMissing);
+    EXPECT_EQ(bob->record(linked.id)->readOnly, true);
+
+    bob->stage({linked.id, site.accountKey(site.bob)}, linked.local, std::nullopt);
+    resultOf(site.api(site.alice).removeCollaborator(alice.design, site.bob));
     resultOf(bob->refresh());
     EXPECT_TRUE(bob->records().isEmpty());
 }
