@@ -296,17 +296,26 @@ QCoro::Task<SiteSyncWorkspace::Outcome> SiteSyncWorkspace::exchange(QUuid id)
 {
     const qint64 designID = *existing(id).remoteID;
     SiteDesign site;
+    bool missing = false;
     try {
         site = co_await whileAlive(this, m_service.design(designID));
     } catch (const SiteSyncError &error) {
-        if (error.which() != SiteSyncError::Missing)
+        if (error.which() != SiteSyncError::Missing || indexOf(id) < 0)
             throw;
-        if (indexOf(id) >= 0)
-            flagMissing(id);
-        throw;
+        missing = true;
     }
     if (indexOf(id) < 0)
         co_return Outcome::Done;
+    if (missing) {
+        // As when the site's list no longer holds it: kept only for what it holds that the site has not.
+        const SiteSyncRecord gone = existing(id);
+        if (gone.hasUnsentChanges() || gone.remoteConflict) {
+            flagMissing(id);
+            throw SiteSyncError(SiteSyncError::Missing);
+        }
+        forget(id);
+        co_return Outcome::Done;
+    }
     const SiteSyncRecord current = existing(id);
     const Scenario local = current.local;
 
@@ -518,7 +527,11 @@ QCoro::Task<> SiteSyncWorkspace::leave(qint64 designID, qint64 userID)
                                      [&](const SiteSyncRecord &record) { return record.remoteID == designID; });
     if (linked == m_records.end())
         co_return;
-    const QUuid id = linked->id;
+    forget(linked->id);
+}
+
+void SiteSyncWorkspace::forget(const QUuid &id)
+{
     const QString file = m_disk ? workingFileURL(id) : QString();
     dropLocally(id);
     if (onRemovedFromSite)

@@ -252,6 +252,16 @@ TEST(SiteSyncWorkspace, ADesignGoneFromTheSiteIsForgottenUnlessItHoldsUnsentChan
     EXPECT_FALSE(QFileInfo::exists(cleanFile));
     EXPECT_EQ(failureOf(bob->synchronize(edited.id)), SiteSyncError(SiteSyncError::Missing).message());
 
+    // A sync that finds the design gone follows the same rule.
+    Uploaded other = upload(site, site.alice, aliceFolder, withName(SampleScenarios::lesson(), "Autre"));
+    site.share(other.design, site.alice, "bob", SiteShareRole::Editor);
+    resultOf(bob->refresh());
+    const SiteSyncRecord unchanged = resultOf(bob->downloadToMac(other.design));
+    resultOf(other.workspace->deleteRecord(other.id));
+    resultOf(bob->synchronize(unchanged.id));
+    EXPECT_FALSE(bob->record(unchanged.id));
+    EXPECT_EQ(removed.size(), 2);
+
     const SiteSyncRecord copy = bob->copyDeleted(edited.id);
     EXPECT_EQ(copy.local, bob->record(edited.id)->local);
     EXPECT_EQ(bob->records().size(), 2);
