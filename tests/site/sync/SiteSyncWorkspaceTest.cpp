@@ -338,6 +338,44 @@ TEST(SiteSyncWorkspace, DeletionAndLeavingFollowTheSite)
     EXPECT_EQ(site.site.designs().first().collaborators.size(), 0);
 }
 
+TEST(SiteSyncWorkspace, AnAutomaticSyncAskedForDuringAnotherRunsOnceMoreAfterIt)
+{
+    SyncingSite site;
+    const ScratchFolder folder;
+    Uploaded alice = upload(site, site.alice, folder, SampleScenarios::lesson());
+    const SyncDocumentIdentity identity{alice.id, site.accountKey(site.alice)};
+    alice.workspace->stage(identity, withName(SampleScenarios::lesson(), "Première"), std::nullopt);
+
+    // The teacher edits again while the first edit is being saved.
+    std::optional<QCoro::Task<>> queued;
+    site.site.fate = [&](const LoopbackServer::Request &request) {
+        if (request.target.contains("design-save") && !queued) {
+            alice.workspace->stage(identity, withName(SampleScenarios::lesson(), "Seconde"), std::nullopt);
+            queued = alice.workspace->synchronizeAutomatically(alice.id);
+            EXPECT_TRUE(queued->isReady());
+        }
+        return StandInSite::Fate::Answered;
+    };
+    auto running = alice.workspace->synchronizeAutomatically(alice.id);
+    EXPECT_TRUE(alice.workspace->syncing().contains(alice.id));
+    EXPECT_EQ(failureOf(alice.workspace->synchronize(alice.id)), SiteSyncError(SiteSyncError::Busy).message());
+    resultOf(std::move(running));
+    EXPECT_EQ(site.requestsTo("design-save.php"), 2);
+
+    EXPECT_EQ(Scenario{site.site.designs().first().document}.name(), "Seconde");
+    EXPECT_EQ(alice.workspace->record(alice.id)->status(), SiteSyncStatus::Synchronized);
+    EXPECT_TRUE(alice.workspace->syncing().isEmpty());
+
+    // A refresh whose task is cancelled changes nothing.
+    std::stop_source stop;
+    auto refreshing = alice.workspace->refresh(stop.get_token());
+    EXPECT_TRUE(alice.workspace->refreshing());
+    stop.request_stop();
+    EXPECT_EQ(failureOf(std::move(refreshing)), "cancelled");
+    EXPECT_FALSE(alice.workspace->refreshing());
+    EXPECT_TRUE(alice.workspace->remoteDesigns().isEmpty());
+}
+
 TEST(SiteSyncWorkspace, StagingChecksItsRecordAndPublishesOnlyWhatWasWritten)
 {
     SyncingSite site;
