@@ -119,9 +119,10 @@ TEST(SiteSyncWorkspace, EditsOnBothSidesAreMergedWithTheLocalViewStateKept)
     EXPECT_EQ(bob->record(bobs.id)->status(), SiteSyncStatus::Synchronized);
     EXPECT_EQ(site.requestsTo("design-save.php"), 3);
 
-    // Where both sides changed, the view state of each stays its own.
+    // Where both sides changed, the view state stays the local one, even where only the site's changed.
     Scenario mine = withDescription(alice.workspace->record(alice.id)->local, "a3", "Encore Alice.");
     mine.setMetaValue("boardLayout", "columns");
+    mine.fields.set("topPanelCollapsed", false);
     alice.workspace->stage(aliceIdentity, mine, std::nullopt);
     Scenario theirs = withDescription(bob->record(bobs.id)->local, "a4", "Encore Bob.");
     theirs.setMetaValue("boardLayout", "grid");
@@ -130,6 +131,8 @@ TEST(SiteSyncWorkspace, EditsOnBothSidesAreMergedWithTheLocalViewStateKept)
     resultOf(bob->synchronize(bobs.id));
     const Scenario merged = bob->record(bobs.id)->local;
     EXPECT_EQ(merged.meta()["boardLayout"], "grid");
+    EXPECT_EQ(merged.fields["topPanelCollapsed"], theirs.fields["topPanelCollapsed"]);
+    EXPECT_NE(merged.fields["topPanelCollapsed"], mine.fields["topPanelCollapsed"]);
     EXPECT_EQ(descriptionOf(merged, "a3"), "Encore Alice.");
     EXPECT_EQ(descriptionOf(merged, "a4"), "Encore Bob.");
     EXPECT_EQ(Scenario{site.site.designs().first().document}, merged);
