@@ -216,6 +216,22 @@ TEST(SiteSyncWorkspace, ACopyWithNoVersionInCommonWithANewerSiteIsAConflict)
     const int downloads = site.requestsTo("design.php");
     resultOf(other->synchronizeAutomatically(stray.id));
     EXPECT_EQ(site.requestsTo("design.php"), downloads);
+
+    // Nor is a merge that is no valid scenario sent.
+    SiteSyncRecord broken{.id = QUuid::createUuid(),
+                          .remoteID = alice.design,
+                          .revision = 1,
+                          .local = withDescription(SampleScenarios::lesson(), "a5", "Ailleurs"),
+                          .base = SampleScenarios::lesson()};
+    broken.local = SampleScenarios::withActivityValue(broken.local, "a5", "duration", -5);
+    SiteSyncDisk(otherFolder.path("SiteSync"))
+        .write(site.accountKey(site.alice), other->records() + QList{broken}, {broken.id});
+    auto reopened = site.workspace(site.alice, otherFolder);
+    const int saves = site.requestsTo("design-save.php");
+    resultOf(reopened->synchronize(broken.id));
+    EXPECT_EQ(reopened->record(broken.id)->status(), SiteSyncStatus::Conflict);
+    EXPECT_EQ(reopened->record(broken.id)->local, broken.local);
+    EXPECT_EQ(site.requestsTo("design-save.php"), saves);
 }
 
 TEST(SiteSyncWorkspace, ADesignGoneFromTheSiteIsForgottenUnlessItHoldsUnsentChanges)
