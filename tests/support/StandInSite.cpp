@@ -17,6 +17,8 @@ constexpr int codeSeconds = 600;
 constexpr int presenceSeconds = 30;
 constexpr qsizetype focusLimit = 200;
 constexpr qsizetype clientLimit = 100;
+constexpr qint64 searchLimit = 50;
+const QStringList searchCategories{"help", "models", "scenarios", "competencies", "prompts", "references", "other"};
 
 const QSet<QString> &grantedScopes()
 {
@@ -165,6 +167,17 @@ StandInSite::StandInSite(LoopbackServer &server, Clock clock, Options options)
     serve("/oauth-authorize.php", [this](const Request &request) { return authorize(request); });
     serve("/oauth-token.php", [this](const Request &request) { return token(request); });
     serve("/oauth-revoke.php", [this](const Request &request) { return revoke(request); });
+    // The search is public: it is the one address of the API that asks for no token.
+    m_server.handle("/api/v1/search.php", [this](const Request &request, const LoopbackServer::Reply &reply) {
+        if (!request.isSecure)
+            return reply.close();
+        const Answer answer = search(request);
+        const QByteArray headerLines =
+            answer.headerLines + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        if (holdsSearches)
+            return heldSearches.append({field(queryOf(request), "q"), reply, answer.status, answer.body, headerLines});
+        reply.send(answer.status, answer.body, headerLines);
+    });
     using enum Access;
     const std::tuple<QString, QByteArray, APIHandler> endpoints[] = {
         {"me.php", "GET", on(&StandInSite::me)},
@@ -223,6 +236,12 @@ Browser::Opener StandInSite::browser(const QString &username)
         }(chosen);
         return true;
     };
+}
+
+void StandInSite::releaseSearch(qsizetype index)
+{
+    const HeldSearch held = heldSearches.takeAt(index);
+    held.reply.send(held.status, held.body, held.headerLines);
 }
 
 StandInSite::Tokens StandInSite::signIn(qint64 userID)
@@ -607,6 +626,38 @@ StandInSite::Answer StandInSite::presence(const User &caller, Design &design, co
     return success({{"revision", double(design.revision)},
                     {"shared", !design.collaborators.isEmpty()},
                     {"participants", participants}});
+}
+
+// ---- The public search
+
+StandInSite::Answer StandInSite::search(const Request &request) const
+{
+    const QUrlQuery query = queryOf(request);
+    const QString category = field(query, "category");
+    bool hasOffset = true;
+    bool hasLimit = true;
+    const qint64 offset = query.hasQueryItem("offset") ? field(query, "offset").toLongLong(&hasOffset) : 0;
+    const qint64 limit = query.hasQueryItem("limit") ? field(query, "limit").toLongLong(&hasLimit) : 20;
+    if (request.method != "GET" || !query.hasQueryItem("q") || !hasOffset || !hasLimit || offset < 0 || limit < 1
+        || limit > searchLimit || (query.hasQueryItem("category") && !searchCategories.contains(category)))
+        return badRequest();
+
+    // Every word must appear in the title or the excerpt, whatever its case.
+    const QStringList words = field(query, "q").split(' ', Qt::SkipEmptyParts);
+    QList<const Page *> found;
+    for (const Page &page : searchablePages) {
+        const QString text = page.title + ' ' + page.excerpt;
+        const bool matches =
+            std::ranges::all_of(words, [&](const QString &word) { return text.contains(word, Qt::CaseInsensitive); });
+        if (matches && (category.isEmpty() || page.category == category))
+            found.append(&page);
+    }
+    JSONArray items;
+    for (const Page *page : found.mid(offset, limit)) {
+        items.append(JSONObject{
+            {"title", page->title}, {"url", page->url}, {"category", page->category}, {"excerpt", page->excerpt}});
+    }
+    return success({{"items", items}, {"total", double(found.size())}});
 }
 
 void StandInSite::endPresence(qint64 design, std::optional<qint64> userID)

@@ -17,9 +17,9 @@ struct StandInSiteOptions
 };
 
 /// The account site of docs/site-api.md on a loopback server, over HTTPS only: its OAuth sign-in with PKCE and
-/// rotating refresh tokens, and its API with revisions, roles and presence. It is written from that page alone,
-/// not from the application's client, so that the two check each other. The client trusts it once the server
-/// `beTrusted()`; it answers nothing over plain HTTP.
+/// rotating refresh tokens, and its API with revisions, roles and presence, and its public search. It is written from
+/// that page alone, not from the application's client, so that the two check each other. The client trusts it once the
+/// server `beTrusted()`; it answers nothing over plain HTTP.
 class StandInSite
 {
 public:
@@ -78,6 +78,31 @@ public:
     Tokens signIn(qint64 userID);
 
     [[nodiscard]] const QMap<qint64, Design> &designs() const { return m_designs; }
+
+    /// A page that the public search may find. `url` and `category` are sent as they stand.
+    struct Page
+    {
+        QString title;
+        QString url;
+        QString category;
+        QString excerpt;
+    };
+
+    /// What the search looks in, in the order of its answers.
+    QList<Page> searchablePages;
+
+    /// While true, the answers of the search wait in `heldSearches` until `releaseSearch` sends them.
+    bool holdsSearches = false;
+    struct HeldSearch
+    {
+        QString query;
+        LoopbackServer::Reply reply;
+        int status = 200;
+        QByteArray body;
+        QByteArray headerLines;
+    };
+    QList<HeldSearch> heldSearches;
+    void releaseSearch(qsizetype index);
 
     /// Asked of each request; by default each is answered.
     std::function<Fate(const LoopbackServer::Request &)> fate;
@@ -150,6 +175,7 @@ private:
     Answer changeRole(const User &user, Design &design, const JSONObject &body);
     Answer removeCollaborator(const User &user, Design &design, const JSONObject &body);
     Answer presence(const User &user, Design &design, const JSONObject &body);
+    Answer search(const LoopbackServer::Request &request) const;
 
     [[nodiscard]] Tokens issue(qint64 userID, int grant);
     [[nodiscard]] const User *bearer(const LoopbackServer::Request &request) const;
