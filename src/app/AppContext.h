@@ -2,8 +2,10 @@
 
 #include "app/LaunchOptions.h"
 #include "document/DocumentController.h"
+#include "platform/Browser.h"
 
 class AppUpdater;
+class SiteSearchEngine;
 struct AIServices;
 
 /// The windows that exist at most once.
@@ -16,6 +18,8 @@ struct AppContext
     Preferences &preferences;
     DocumentController &documents;
     AppUpdater &updater;
+    const Browser::Opener &browser;
+    const SiteSearchEngine &siteSearch;
     std::function<AIServices &()> ai; ///< Made on first use.
 
     std::function<void(AppWindow)> openWindow; ///< Or brings it to the front.

@@ -47,7 +47,8 @@ Scene sceneOf(AppWindow id)
 
 }
 
-TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences, Browser::Opener browser)
+TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences, Browser::Opener browser,
+                           const SiteSearchEngine &siteSearch)
     : m_options(std::move(options))
     , m_browser(std::move(browser))
     , m_documents(preferences)
@@ -55,6 +56,8 @@ TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences, Brow
                 .preferences = preferences,
                 .documents = m_documents,
                 .updater = m_updater,
+                .browser = m_browser,
+                .siteSearch = siteSearch,
                 .ai = std::bind_front(&TrevaluneApp::ai, this),
                 .openWindow = std::bind_front(&TrevaluneApp::openWindow, this),
                 .dismissWelcome = std::bind_front(&TrevaluneApp::dismissWelcome, this),

@@ -4,6 +4,7 @@
 #include "app/AppUpdater.h"
 #include "platform/Browser.h"
 #include "platform/Keyring.h"
+#include "site/search/SiteSearchEngine.h"
 
 #include <QMap>
 #include <QPointer>
@@ -18,8 +19,9 @@ class TrevaluneApp : public QObject
     Q_OBJECT
 
 public:
-    /// The browser shows the pages that the help and the credits link to.
-    TrevaluneApp(LaunchOptions options, Preferences &preferences, Browser::Opener browser = Browser::open);
+    /// The browser shows the pages that the help, the credits and the results of a site search link to.
+    TrevaluneApp(LaunchOptions options, Preferences &preferences, Browser::Opener browser = Browser::open,
+                 const SiteSearchEngine &siteSearch = SiteSearchEngine::shared());
     ~TrevaluneApp() override;
 
     [[nodiscard]] DocumentController &documents() { return m_documents; }

@@ -4,6 +4,7 @@
 #include "ui/EditorContext.h"
 
 class AssistantModel;
+class SiteSearchModel;
 
 /// What an editor window shares with the widgets that it is made of. It outlives them all.
 struct EditorParts
@@ -13,5 +14,6 @@ struct EditorParts
     DocumentFlows &document;
     EditorFlows &flows;
     AssistantModel &assistant;
+    SiteSearchModel &siteSearch;
     EditorContext context;
 };

@@ -1,12 +1,13 @@
 #include "app/editor/EditorSidebar.h"
 
-#include "app/Placeholder.h"
 #include "app/editor/MomentList.h"
 #include "app/editor/SidebarRow.h"
+#include "discovery/SiteSearchBar.h"
+#include "discovery/SiteSearchResults.h"
+#include "site/search/SiteSearchModel.h"
 #include "ui/Icons.h"
 #include "ui/Label.h"
 #include "ui/Menus.h"
-#include "ui/SearchField.h"
 #include "ui/StudioButton.h"
 #include "ui/Surfaces.h"
 
@@ -78,17 +79,16 @@ QWidget *makeHeading(const QString &text)
 EditorSidebar::EditorSidebar(const EditorParts &editor)
     : m_editor(editor)
 {
-    const auto query = Binding<QString>::holding({});
-    QWidget *results = Placeholder::make("Recherche", "investigate");
+    auto *results = new SiteSearchResults(editor.siteSearch, editor.app.browser);
     QWidget *sections = makeStudioSections();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 11, 12, 12);
     column->setSpacing(0);
-    column->addWidget(makeSearchField(query));
+    column->addWidget(makeSearchBar());
     column->addWidget(results, 1);
     column->addWidget(sections, 1);
-    query.observe(this, [results, sections](const QString &text) {
+    editor.siteSearch.query().observe(this, [results, sections](const QString &text) {
         results->setVisible(!text.isEmpty());
         sections->setVisible(text.isEmpty());
     });
@@ -99,11 +99,11 @@ void EditorSidebar::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(rect(), mixed(canvas(palette()), surface(palette()), 0.55));
 }
 
-QWidget *EditorSidebar::makeSearchField(const Binding<QString> &query)
+QWidget *EditorSidebar::makeSearchBar()
 {
-    auto *field = new SearchField("Rechercher sur le site", query);
-    connect(&m_editor.flows, &EditorFlows::siteSearchRequested, field, qOverload<>(&QWidget::setFocus));
-    return field;
+    auto *bar = new SiteSearchBar(m_editor.siteSearch);
+    connect(&m_editor.flows, &EditorFlows::siteSearchRequested, bar, &SiteSearchBar::takeFocus);
+    return bar;
 }
 
 QWidget *EditorSidebar::makeStudioSections()

@@ -16,7 +16,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    [[nodiscard]] QWidget *makeSearchField(const Binding<QString> &query);
+    [[nodiscard]] QWidget *makeSearchBar();
     [[nodiscard]] QWidget *makeStudioSections();
     [[nodiscard]] QWidget *makeMomentList();
     [[nodiscard]] QWidget *makeAddButton();

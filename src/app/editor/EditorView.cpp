@@ -60,7 +60,8 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
     , m_documentFlows(*m_document, app, this)
     , m_flows(m_state, m_documentFlows, this)
     , m_assistant(app.ai())
-    , m_parts{app, m_state, m_documentFlows, m_flows, m_assistant, makeContext(app)}
+    , m_siteSearch(app.siteSearch)
+    , m_parts{app, m_state, m_documentFlows, m_flows, m_assistant, m_siteSearch, makeContext(app)}
 {
     setMinimumSize(smallestSize);
     resize(defaultSize.boundedTo(screen()->availableSize()));

@@ -2,6 +2,7 @@
 
 #include "app/editor/EditorParts.h"
 #include "assistant/AssistantModel.h"
+#include "site/search/SiteSearchModel.h"
 
 #include <QMainWindow>
 
@@ -35,5 +36,6 @@ private:
     DocumentFlows m_documentFlows;
     EditorFlows m_flows;
     AssistantModel m_assistant;
+    SiteSearchModel m_siteSearch;
     const EditorParts m_parts;
 };
