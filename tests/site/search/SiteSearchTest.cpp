@@ -1,3 +1,4 @@
+#include "platform/BoundedResponse.h"
 #include "platform/Wakeup.h"
 #include "site/search/SiteSearchModel.h"
 #include "support/Awaiting.h"
@@ -333,4 +334,45 @@ TEST(SiteSearchEngine, ReadsOnlyTheAnswersThatItsProtocolDescribes)
     const SiteSearchEngine plain{server.plainURL("")};
     EXPECT_EQ(failureOf(plain.search("volcans", SiteSearchCategory::All, 0)),
               "La réponse du site est illisible. Réessayez plus tard.");
+}
+
+TEST_F(SiteSearchTest, AModelThatGoesMeanwhileIsLeftAlone)
+{
+    site.holdsSearches = true;
+    auto going = std::make_unique<SiteSearchModel>(engine, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    going->query().set("volcans");
+    runUntil([&] { return site.heldSearches.size() == 1; });
+    going.reset();
+    site.releaseSearch(0);
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+
+    auto pausing = std::make_unique<SiteSearchModel>(engine);
+    pausing->query().set("volcans");
+    pausing.reset();
+    resultOf(sleepFor(250ms));
+    EXPECT_EQ(searches().size(), 1) << "A search still in its pause is never sent.";
+}
+
+TEST_F(SiteSearchTest, TheStandInRefusesWhatTheProtocolRefuses)
+{
+    const auto statusOf = [&](const QString &query, const QByteArray &method = "GET") {
+        HTTPRequest request(QUrl(site.issuer().toString() + "/api/v1/search.php" + query));
+        request.method = method;
+        return resultOf(BoundedResponse::data(request, {}, BoundedResponse::commonLimit)).status;
+    };
+    const std::pair<const char *, int> cases[] = {
+        {"?q=volcans", 200},
+        {"?q=volcans&category=models&offset=1&limit=50", 200},
+        {"", 400},
+        {"?q=volcans&category=all", 400},
+        {"?q=volcans&category=Models", 400},
+        {"?q=volcans&limit=0", 400},
+        {"?q=volcans&limit=51", 400},
+        {"?q=volcans&offset=-1", 400},
+        {"?q=volcans&offset=deux", 400},
+    };
+    for (const auto &[query, status] : cases)
+        EXPECT_EQ(statusOf(query), status) << query;
+    EXPECT_EQ(statusOf("?q=volcans", "POST"), 400);
 }
