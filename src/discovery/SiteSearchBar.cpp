@@ -50,6 +50,7 @@ void SiteSearchBar::takeFocus()
 
 void SiteSearchBar::showCategories()
 {
+    // The click has toggled the button, whose state only the category decides.
     m_filter->setChecked(m_model.category().get() != SiteSearchCategory::All);
     const Binding<SiteSearchCategory> &category = m_model.category();
     const Binding<QString> chosen([category] { return SiteSearchCategories::rawValue(category.get()); },

@@ -98,17 +98,6 @@ private:
     StatusMessage *m_notice;
 };
 
-QPointer<ResultRow> noticed;
-
-/// Only the row of the last action says how it went.
-void tell(ResultRow *row, const QString &text, StatusMessage::Tone tone = StatusMessage::Tone::Information)
-{
-    if (noticed && noticed != row)
-        noticed->setNotice({}, tone);
-    noticed = row;
-    row->setNotice(text, tone);
-}
-
 }
 
 SiteSearchResults::SiteSearchResults(SiteSearchModel &model, Browser::Opener browser, QWidget *parent)
@@ -185,14 +174,13 @@ QWidget *SiteSearchResults::makeRow(const QString &key)
 
 void SiteSearchResults::open(const SiteSearchResult &result, QWidget *row)
 {
-    auto *card = static_cast<ResultRow *>(row);
+    using enum StatusMessage::Tone;
     if (!SiteSearchResult::isOpenable(result.url))
-        tell(card, "Ce lien n’est pas une adresse sécurisée (https) : il n’est pas ouvert.",
-             StatusMessage::Tone::Failure);
+        tell(row, "Ce lien n’est pas une adresse sécurisée (https) : il n’est pas ouvert.", Failure);
     else if (!m_browser(result.url))
-        tell(card, "Le navigateur n’a pas pu être ouvert.", StatusMessage::Tone::Failure);
+        tell(row, "Le navigateur n’a pas pu être ouvert.", Failure);
     else
-        tell(card, {});
+        tell(row, {}, Information);
 }
 
 void SiteSearchResults::share(const SiteSearchResult &result, QWidget *row)
@@ -200,5 +188,13 @@ void SiteSearchResults::share(const SiteSearchResult &result, QWidget *row)
     if (!SiteSearchResult::isOpenable(result.url))
         return;
     QGuiApplication::clipboard()->setText(result.url.toString(QUrl::FullyEncoded));
-    tell(static_cast<ResultRow *>(row), "Lien copié : collez-le dans un message pour le partager.");
+    tell(row, "Lien copié : collez-le dans un message pour le partager.", StatusMessage::Tone::Information);
+}
+
+void SiteSearchResults::tell(QWidget *row, const QString &text, StatusMessage::Tone tone)
+{
+    if (m_noticed && m_noticed != row)
+        static_cast<ResultRow *>(m_noticed.data())->setNotice({}, tone);
+    m_noticed = row;
+    static_cast<ResultRow *>(row)->setNotice(text, tone);
 }

@@ -2,14 +2,15 @@
 
 #include "platform/Browser.h"
 #include "ui/KeyedRows.h"
+#include "ui/StatusMessage.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 class Label;
 class QVBoxLayout;
 class SiteSearchModel;
 class Spinner;
-class StatusMessage;
 class StudioButton;
 struct SiteSearchResult;
 
@@ -27,6 +28,8 @@ private:
     /// What came of it is told on the result's row.
     void open(const SiteSearchResult &result, QWidget *row);
     void share(const SiteSearchResult &result, QWidget *row);
+    /// Only the row of the last action says how it went.
+    void tell(QWidget *row, const QString &text, StatusMessage::Tone tone);
     [[nodiscard]] QWidget *makeRow(const QString &key);
 
     SiteSearchModel &m_model;
@@ -35,6 +38,7 @@ private:
     Label *m_status;
     StatusMessage *m_problem;
     QVBoxLayout *m_rowLayout;
+    QPointer<QWidget> m_noticed;
     KeyedRows<QString, QWidget> m_rows;
     StudioButton *m_more;
 };

@@ -32,7 +32,7 @@ struct SiteSearchWindowTest : AppTest
             LaunchOptions::parse({file}), preferences,
             [this](const QUrl &page) {
                 opened.append(page);
-                return true;
+                return browserStarts;
             },
             engine);
         app->start();
@@ -62,6 +62,7 @@ struct SiteSearchWindowTest : AppTest
     StandInSite site{server};
     SiteSearchEngine engine{site.issuer()};
     QList<QUrl> opened;
+    bool browserStarts = true;
 };
 
 }
@@ -90,6 +91,11 @@ TEST_F(SiteSearchWindowTest, TypingInTheSidebarSearchesTheSiteAndOpensAResult)
     EXPECT_FALSE(action(window, "Lien en clair sur les volcans", "Partager le lien")->isEnabled());
     Drive::click(insecure);
     EXPECT_EQ(opened.size(), 1) << "A link that is not https is never opened.";
+
+    browserStarts = false;
+    Drive::click(action(window, "Volcans et séismes", "Ouvrir dans le navigateur"));
+    EXPECT_TRUE(
+        Drive::labels(Drive::find(window, "Volcans et séismes")).contains("Le navigateur n’a pas pu être ouvert."));
 
     Drive::click(window, "Filtrer par catégorie");
     Drive::chooseMenuItem("Modèles");
