@@ -1,5 +1,8 @@
 #include "app/AppTest.h"
 #include "app/editor/MomentList.h"
+#include "site/sync/views/CollaborationToolbarButton.h"
+#include "site/sync/views/PresenceViews.h"
+#include "site/sync/views/ReadOnlyBanner.h"
 #include "ui/Sheet.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
 #include "ui/markdown/MathAssistant.h"
@@ -167,7 +170,7 @@ TEST_F(EditorTest, AReadOnlyWindowChangesOnlyItsViewState)
     Drive::click(window, "Assistant IA");
     window->document().setReadOnly(true);
     EXPECT_EQ(window->state().pane().get(), StudioPane::Board);
-    EXPECT_TRUE(Drive::labels(window).contains("Consultation seule."));
+    EXPECT_TRUE(Drive::find<ReadOnlyBanner>(window)->isVisible());
 
     for (const QKeyCombination keys :
          {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_N, Qt::CTRL | Qt::ALT | Qt::Key_I})
@@ -228,4 +231,25 @@ TEST_F(EditorTest, TheFormulaKeysWriteAFormulaInATextAndOpenTheTemplatesElsewher
     Drive::await("the editor to close", [] { return !Drive::visibleWindow<MarkdownEditorSheet>(); });
     Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     EXPECT_TRUE(Drive::window<Sheet>()->windowTitle().contains("odèle"));
+}
+
+TEST_F(EditorTest, TheCollaborationDemonstrationShowsWhereTheCoEditorsAre)
+{
+    EditorView *window = launchOn(titled("Plan", SampleScenarios::lesson()), {"--collaboration-demo"});
+    EXPECT_EQ(Drive::find<CollaborationToolbarButton>(window)->accessibleName(),
+              "Partager. Présents : Camille Martin et Yanis Moreau");
+    EXPECT_EQ(Drive::find<FieldPresence>(window)->text(), "Camille Martin écrit…");
+    QStringList outlined;
+    for (const PresenceOutline *outline : window->findChildren<PresenceOutline *>())
+        if (!outline->names().isEmpty())
+            outlined.append(outline->names());
+    outlined.sort();
+    EXPECT_EQ(outlined, (QStringList{"Camille Martin", "Yanis Moreau"}));
+
+    Drive::click(window, "Agrandir et modifier : Description de l’activité");
+    auto *sheet = Drive::window<MarkdownEditorSheet>();
+    EXPECT_TRUE(
+        Drive::find<CollaborationFieldBanner>(sheet)->text().startsWith("Camille Martin modifie aussi ce texte."));
+    Drive::click(sheet, "Terminé");
+    Drive::await("the editor to close", [] { return !Drive::visibleWindow<MarkdownEditorSheet>(); });
 }

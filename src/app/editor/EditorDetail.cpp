@@ -1,7 +1,7 @@
 #include "app/editor/EditorDetail.h"
 
-#include "app/editor/Banner.h"
 #include "app/editor/EditorPanes.h"
+#include "site/sync/views/ReadOnlyBanner.h"
 
 EditorDetail::EditorDetail(const EditorParts &editor)
 {
@@ -9,10 +9,7 @@ EditorDetail::EditorDetail(const EditorParts &editor)
     setMinimumWidth(400);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
-    auto *readOnlyBanner = new Banner(
-        "eye", Ink::Accent, "Consultation seule.",
-        "Ce scénario vous est partagé en lecture : vous pouvez le parcourir et l’exporter, mais pas le modifier.",
-        this);
+    auto *readOnlyBanner = new ReadOnlyBanner(this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins({});

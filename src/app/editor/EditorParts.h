@@ -4,6 +4,7 @@
 #include "ui/EditorContext.h"
 
 class AssistantModel;
+class CollaborationSession;
 class SiteSearchModel;
 
 /// What an editor window shares with the widgets that it is made of. It outlives them all.
@@ -15,5 +16,6 @@ struct EditorParts
     EditorFlows &flows;
     AssistantModel &assistant;
     SiteSearchModel &siteSearch;
+    CollaborationSession &collaboration;
     EditorContext context;
 };

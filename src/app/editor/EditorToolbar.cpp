@@ -3,6 +3,7 @@
 #include "app/editor/ScenarioFigures.h"
 #include "core/FrenchNumber.h"
 #include "model/ScenarioBindings.h"
+#include "site/sync/views/CollaborationToolbarButton.h"
 #include "ui/Divider.h"
 #include "ui/IconButton.h"
 #include "ui/Label.h"
@@ -150,7 +151,8 @@ void EditorToolbar::addSharingItems()
     addButton("Mon compte", "account", "Compte et synchronisation du scénario",
               [this] { m_editor.app.openWindow(AppWindow::SiteAccount); });
     if (m_editor.app.options.collaborationDemo)
-        addButton("Partager", "subgroups", "Partager", [this] { m_editor.flows.showShare(); });
+        m_row->addWidget(
+            new CollaborationToolbarButton(&m_editor.collaboration, [this] { m_editor.flows.showShare(); }));
 }
 
 QWidget *EditorToolbar::addButton(const QString &title, const QString &icon, const QString &help,

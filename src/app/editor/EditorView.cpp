@@ -61,7 +61,9 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
     , m_flows(m_state, m_documentFlows, this)
     , m_assistant(app.ai())
     , m_siteSearch(app.siteSearch)
-    , m_parts{app, m_state, m_documentFlows, m_flows, m_assistant, m_siteSearch, makeContext(app)}
+    , m_collaboration([] { return false; })
+    , m_presence(&m_collaboration)
+    , m_parts{app, m_state, m_documentFlows, m_flows, m_assistant, m_siteSearch, m_collaboration, makeContext(app)}
 {
     setMinimumSize(smallestSize);
     resize(defaultSize.boundedTo(screen()->availableSize()));
@@ -108,6 +110,7 @@ EditorContext EditorView::makeContext(const AppContext &app)
             .readOnly = {std::bind_front(&OpenDocument::isReadOnly, document),
                          std::bind_front(&OpenDocument::setReadOnly, document), document},
             .showHelp = std::bind_front(&HelpCommands::showPage, std::cref(app)),
+            .presence = &m_presence,
             .fieldHelp = fieldHelp,
             .fieldAIScenario = document->scenario()};
 }
@@ -122,6 +125,8 @@ void EditorView::showWelcome()
 
 void EditorView::showStudio()
 {
+    if (m_parts.app.options.collaborationDemo)
+        m_collaboration.showDemo(m_document->scenario().get());
     setCentralWidget(makeStudio(m_parts));
     InitialFocusReset::apply(this);
     m_parts.app.dismissWelcome();

@@ -3,6 +3,8 @@
 #include "app/editor/EditorParts.h"
 #include "assistant/AssistantModel.h"
 #include "site/search/SiteSearchModel.h"
+#include "site/sync/CollaborationSession.h"
+#include "site/sync/views/CollaborationPresence.h"
 
 #include <QMainWindow>
 
@@ -37,5 +39,7 @@ private:
     EditorFlows m_flows;
     AssistantModel m_assistant;
     SiteSearchModel m_siteSearch;
+    CollaborationSession m_collaboration;
+    CollaborationPresence m_presence;
     const EditorParts m_parts;
 };

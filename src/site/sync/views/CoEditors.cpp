@@ -1,0 +1,103 @@
+#include "site/sync/views/CoEditors.h"
+
+#include "site/sync/CollaborationSession.h"
+#include "ui/StudioStyle.h"
+
+#include <QPainter>
+#include <QSet>
+
+namespace {
+
+constexpr double avatarOverlap = 0.3;
+
+QList<SiteParticipant> oncePerPerson(const CollaborationSession &session,
+                                     const std::function<bool(const SiteParticipant &)> &where)
+{
+    QList<SiteParticipant> people;
+    QSet<qint64> seen;
+    for (const SiteParticipant &participant : session.participants()) {
+        if (where(participant) && !seen.contains(participant.userID)) {
+            seen.insert(participant.userID);
+            people.append(participant);
+        }
+    }
+    return people;
+}
+
+}
+
+QColor CoEditors::color(qint64 userID)
+{
+    static const std::array<QColor, 8> palette{
+        QColor(0x2f7de1), QColor(0xd9480f), QColor(0x2b9a66), QColor(0xae3ec9),
+        QColor(0xe8590c), QColor(0x1098ad), QColor(0xd6336c), QColor(0x7048e8),
+    };
+    return palette[size_t(std::abs(userID % 8))];
+}
+
+QList<SiteParticipant> CoEditors::present(const CollaborationSession &session)
+{
+    return oncePerPerson(session, [](const SiteParticipant &) { return true; });
+}
+
+QList<SiteParticipant> CoEditors::inField(const CollaborationSession &session, const QString &field)
+{
+    return oncePerPerson(session, [&field](const SiteParticipant &participant) { return participant.focus == field; });
+}
+
+QList<SiteParticipant> CoEditors::onItem(const CollaborationSession &session, const QString &itemID)
+{
+    // Keys of a moment's or an activity's fields are "moment:<id>:<field>" and "activity:<id>:<field>".
+    const QString inMoment = "moment:" + itemID + ':';
+    const QString inActivity = "activity:" + itemID + ':';
+    return oncePerPerson(session, [&](const SiteParticipant &participant) {
+        return participant.focus
+               && (participant.focus->startsWith(inMoment) || participant.focus->startsWith(inActivity));
+    });
+}
+
+QString CoEditors::names(const QList<SiteParticipant> &people)
+{
+    QStringList names;
+    for (const SiteParticipant &person : people)
+        names.append(person.username);
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(", ") + " et " + last;
+}
+
+void CoEditors::paintAvatar(QPainter &painter, const QRectF &rect, const SiteParticipant &person)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color(person.userID));
+    painter.drawEllipse(rect);
+    const QString initial = person.username.trimmed().left(1).toUpper();
+    painter.setPen(Qt::white);
+    painter.setFont(StudioStyle::font(rect.height() * 0.48, QFont::DemiBold));
+    painter.drawText(rect, Qt::AlignCenter, initial);
+    painter.restore();
+}
+
+void CoEditors::paintAvatars(QPainter &painter, QPointF topLeft, double side, const QList<SiteParticipant> &people,
+                             const QColor &ground)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const SiteParticipant &person : people) {
+        const QRectF disc(topLeft, QSizeF(side, side));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ground);
+        painter.drawEllipse(disc.adjusted(-1.5, -1.5, 1.5, 1.5));
+        paintAvatar(painter, disc, person);
+        topLeft.rx() += side * (1 - avatarOverlap);
+    }
+    painter.restore();
+}
+
+double CoEditors::avatarsWidth(double side, qsizetype count)
+{
+    return count == 0 ? 0 : side + double(count - 1) * side * (1 - avatarOverlap);
+}
