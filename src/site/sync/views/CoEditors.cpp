@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double avatarOverlap = 0.3;
+constexpr double avatarOverlap = 0.2;
 
 QList<SiteParticipant> oncePerPerson(const CollaborationSession &session,
                                      const std::function<bool(const SiteParticipant &)> &where)
