@@ -25,7 +25,7 @@ ReadOnlyBanner::ReadOnlyBanner(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(18, 9, 14, 10);
     row->setSpacing(10);
-    row->addWidget(new FA("eye", 14, Ink::Accent), 0, Qt::AlignTop);
+    row->addWidget(new FA("eye", 14, Ink::Accent));
     row->addWidget(sentence, 1);
 }
 
