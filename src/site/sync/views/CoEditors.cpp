@@ -10,18 +10,12 @@ namespace {
 
 constexpr double avatarOverlap = 0.2;
 
-QList<SiteParticipant> oncePerPerson(const CollaborationSession &session,
-                                     const std::function<bool(const SiteParticipant &)> &where)
+QList<SiteParticipant> presentWhere(const CollaborationSession &session,
+                                    const std::function<bool(const SiteParticipant &)> &where)
 {
     QList<SiteParticipant> people;
-    QSet<qint64> seen;
-    for (const SiteParticipant &participant : session.participants()) {
-        if (where(participant) && !seen.contains(participant.userID)) {
-            seen.insert(participant.userID);
-            people.append(participant);
-        }
-    }
-    return people;
+    std::ranges::copy_if(session.participants(), std::back_inserter(people), where);
+    return CoEditors::oncePerPerson(people);
 }
 
 }
@@ -35,14 +29,27 @@ QColor CoEditors::color(qint64 userID)
     return palette[size_t(std::abs(userID % 8))];
 }
 
+QList<SiteParticipant> CoEditors::oncePerPerson(const QList<SiteParticipant> &participants)
+{
+    QList<SiteParticipant> people;
+    QSet<qint64> seen;
+    for (const SiteParticipant &participant : participants) {
+        if (!seen.contains(participant.userID)) {
+            seen.insert(participant.userID);
+            people.append(participant);
+        }
+    }
+    return people;
+}
+
 QList<SiteParticipant> CoEditors::present(const CollaborationSession &session)
 {
-    return oncePerPerson(session, [](const SiteParticipant &) { return true; });
+    return oncePerPerson(session.participants());
 }
 
 QList<SiteParticipant> CoEditors::inField(const CollaborationSession &session, const QString &field)
 {
-    return oncePerPerson(session, [&field](const SiteParticipant &participant) { return participant.focus == field; });
+    return presentWhere(session, [&field](const SiteParticipant &participant) { return participant.focus == field; });
 }
 
 QList<SiteParticipant> CoEditors::onItem(const CollaborationSession &session, const QString &itemID)
@@ -50,7 +57,7 @@ QList<SiteParticipant> CoEditors::onItem(const CollaborationSession &session, co
     // Keys of a moment's or an activity's fields are "moment:<id>:<field>" and "activity:<id>:<field>".
     const QString inMoment = "moment:" + itemID + ':';
     const QString inActivity = "activity:" + itemID + ':';
-    return oncePerPerson(session, [&](const SiteParticipant &participant) {
+    return presentWhere(session, [&](const SiteParticipant &participant) {
         return participant.focus
                && (participant.focus->startsWith(inMoment) || participant.focus->startsWith(inActivity));
     });

@@ -13,6 +13,9 @@ namespace CoEditors {
 /// One colour of eight per person, the same in every window.
 [[nodiscard]] QColor color(qint64 userID);
 
+/// Each person once, in the order given: a person can have several windows open.
+[[nodiscard]] QList<SiteParticipant> oncePerPerson(const QList<SiteParticipant> &participants);
+
 /// Each person once, in the site's order: those whose focus is `field`, and those in any field of the
 /// moment or activity `itemID`.
 [[nodiscard]] QList<SiteParticipant> present(const CollaborationSession &session);
