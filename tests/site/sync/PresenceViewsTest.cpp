@@ -71,17 +71,22 @@ TEST_F(PresenceViewsTest, AFieldShowsOnlyTheOthersWhoAreInIt)
 {
     QWidget *camille = presence.makeFieldMark("activity:a0:description");
     QWidget *nobody = presence.makeFieldMark("activity:a0:instructions");
-    auto *noSession = new FieldPresence(&alone, "activity:a0:description");
+    auto *later = new FieldPresence(&alone, "activity:a0:description");
     show(camille);
     show(nobody);
-    show(noSession);
+    show(later);
 
     EXPECT_TRUE(camille->isVisible());
     EXPECT_EQ(static_cast<FieldPresence *>(camille)->text(), "Camille Martin écrit…");
     EXPECT_EQ(camille->accessibleName(), "Camille Martin écrit…");
     EXPECT_GT(camille->sizeHint().width(), QFontMetrics(camille->font()).horizontalAdvance("Camille Martin écrit…"));
     EXPECT_FALSE(nobody->isVisible());
-    EXPECT_FALSE(noSession->isVisible());
+    EXPECT_FALSE(later->isVisible());
+
+    // Names come and go with the session.
+    alone.showDemo(SampleScenarios::lesson());
+    EXPECT_TRUE(later->isVisible());
+    EXPECT_EQ(later->accessibleName(), "Camille Martin écrit…");
 
     // The field's editor in this window is told to the session, and taken back.
     presence.setEditingField("activity:a0:instructions");
