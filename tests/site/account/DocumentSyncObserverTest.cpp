@@ -1,0 +1,261 @@
+#include "site/account/DocumentSyncObserver.h"
+
+#include "../sync/SyncingSite.h"
+#include "document/OpenDocument.h"
+#include "site/sync/SiteSyncError.h"
+#include "support/SampleScenarios.h"
+#include "support/Testing.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+/// The observer's waits, which end when the test says so.
+class Pauses
+{
+public:
+    [[nodiscard]] DocumentSyncObserver::Sleep sleep()
+    {
+        return [this](milliseconds duration, std::stop_token stop) { return wait(duration, std::move(stop)); };
+    }
+
+    void elapse() { m_elapsed.wake(); }
+
+    QList<milliseconds> durations;
+
+private:
+    QCoro::Task<> wait(milliseconds duration, std::stop_token stop)
+    {
+        durations.append(duration);
+        co_await m_elapsed.next(stop);
+    }
+
+    Wakeup m_elapsed;
+};
+
+Scenario named(Scenario scenario, const QString &name)
+{
+    scenario.setMetaValue("name", name);
+    return scenario;
+}
+
+Scenario withViewState(Scenario scenario, const QString &key, bool value)
+{
+    scenario.fields.set(key, JSONValue(value));
+    return scenario;
+}
+
+/// A window on a record of alice's: its document, the checkpoint it owns, and what it showed the teacher.
+struct Window
+{
+    Window(
+        SiteSyncWorkspace &workspace, const ScenarioDocument &content, Pauses &pauses,
+        std::function<bool()> online = [] { return true; }, CollaborationSession *collaboration = nullptr)
+        : document(content)
+        , checkpoint(Binding<Scenario>::holding(content.scenario))
+    {
+        observer.emplace(
+            document, checkpoint, workspace, collaboration, std::move(online),
+            [this](const QString &text) { errors.append(text); }, pauses.sleep());
+    }
+
+    QStringList errors;
+    OpenDocument document;
+    Binding<Scenario> checkpoint;
+    std::optional<DocumentSyncObserver> observer;
+};
+
+ScenarioDocument linked(const Scenario &scenario, const SyncDocumentIdentity &identity)
+{
+    ScenarioDocument content;
+    content.scenario = scenario;
+    content.enteredEditor = true;
+    content.syncIdentity = identity;
+    return content;
+}
+
+class DocumentSyncObserverTest : public ::testing::Test
+{
+protected:
+    DocumentSyncObserverTest()
+    {
+        identity = alice->addLocal(named(SampleScenarios::lesson(), "Les volcans"));
+        resultOf(alice->synchronize(identity.id));
+    }
+
+    [[nodiscard]] SiteSyncRecord record() const { return *alice->record(identity.id); }
+
+    SyncingSite site;
+    ScratchFolder folder, otherMac;
+    std::unique_ptr<SiteSyncWorkspace> alice = site.workspace(site.alice, folder);
+    SyncDocumentIdentity identity;
+    Pauses pauses;
+};
+
+}
+
+TEST_F(DocumentSyncObserverTest, StagesEachEditAtOnceAndSynchronizesOncePaused)
+{
+    const qint64 revision = *record().revision;
+    Window window(*alice, linked(record().local, identity), pauses);
+    EXPECT_TRUE(window.errors.isEmpty());
+    EXPECT_EQ(pauses.durations, QList{DocumentSyncObserver::aloneDelay});
+
+    const Scenario first = named(record().local, "Les volcans d’Auvergne");
+    const Scenario second = named(record().local, "Les volcans du Massif central");
+    window.document.scenario().set(first);
+    window.document.scenario().set(second);
+    EXPECT_EQ(record().local, second);
+    EXPECT_EQ(window.checkpoint.get(), second);
+    EXPECT_TRUE(record().hasUnsentChanges());
+    EXPECT_EQ(pauses.durations.size(), 3);
+
+    const int downloads = site.requestsTo("design.php");
+    pauses.elapse();
+    runUntil([&] { return !record().hasUnsentChanges(); });
+    EXPECT_EQ(*record().revision, revision + 1);
+    EXPECT_EQ(site.requestsTo("design.php"), downloads + 1)
+        << "only the last wait, which no edit cut short, synchronizes";
+    EXPECT_EQ(window.document.scenario().get(), second);
+}
+
+TEST_F(DocumentSyncObserverTest, RunsThePresenceOfASharedScenarioAndSynchronizesSooner)
+{
+    site.share(*record().remoteID, site.alice, "bob", SiteShareRole::Editor);
+    Pauses presencePauses;
+    CollaborationSession session([] { return true; }, site.clock.clock(), presencePauses.sleep());
+    std::optional<Window> window;
+    window.emplace(
+        *alice, linked(record().local, identity), pauses, [] { return true; }, &session);
+    runUntil([&] { return session.shared(); });
+    const int presences = site.requestsTo("presence.php");
+    EXPECT_GE(presences, 1);
+
+    window->document.scenario().set(named(record().local, "Les volcans, à plusieurs"));
+    EXPECT_EQ(pauses.durations.last(), DocumentSyncObserver::sharedDelay);
+    EXPECT_EQ(record().local.name(), "Les volcans, à plusieurs");
+
+    // Closing the window ends the presence, which says it is leaving.
+    window.reset();
+    const auto leaving = [&] {
+        return std::ranges::count_if(site.server.requests(), [](const LoopbackServer::Request &request) {
+            return request.target.endsWith("presence.php") && JSON::parse(request.body)["leaving"].isTrue();
+        });
+    };
+    runUntil([&] { return leaving() == 1; });
+    EXPECT_TRUE(session.participants().isEmpty());
+}
+
+TEST_F(DocumentSyncObserverTest, WithoutNetworkTheEditStaysStaged)
+{
+    Window window(*alice, linked(record().local, identity), pauses, [] { return false; });
+    window.document.scenario().set(named(record().local, "Hors ligne"));
+    pauses.elapse();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(record().local.name(), "Hors ligne");
+    EXPECT_TRUE(record().hasUnsentChanges());
+}
+
+TEST_F(DocumentSyncObserverTest, TakesANewerSiteRevisionAsOneUndoableStepKeepingItsViewState)
+{
+    Window window(*alice, linked(record().local, identity), pauses, [] { return false; });
+    const Scenario before = withViewState(record().local, "allNotesExpanded", true);
+    window.document.scenario().set(before);
+
+    // The same teacher, on another computer, renames the scenario with its notes folded.
+    auto elsewhere = site.workspace(site.alice, otherMac);
+    resultOf(elsewhere->refresh());
+    const SiteSyncRecord copy = resultOf(elsewhere->downloadToMac(*record().remoteID));
+    elsewhere->stage({copy.id, elsewhere->account().key},
+                     withViewState(named(copy.local, "Volcans et séismes"), "allNotesExpanded", false), copy.local);
+    resultOf(elsewhere->synchronize(copy.id));
+
+    resultOf(alice->synchronize(identity.id));
+    const Scenario shown = window.document.scenario().get();
+    EXPECT_EQ(shown.name(), "Volcans et séismes");
+    EXPECT_TRUE(shown.fields["allNotesExpanded"].isTrue());
+    EXPECT_EQ(shown, record().local);
+    EXPECT_EQ(window.checkpoint.get(), shown);
+    EXPECT_TRUE(window.errors.isEmpty());
+
+    window.document.history().undo();
+    EXPECT_EQ(window.document.scenario().get(), before);
+}
+
+TEST_F(DocumentSyncObserverTest, KeepsAFileEditedWhileTheAccountWasAwayAsACopy)
+{
+    const Scenario synced = record().local;
+    const Scenario edited = named(synced, "Les volcans, revus dans le train");
+    Window window(*alice, linked(edited, identity), pauses, [] { return false; });
+
+    ASSERT_EQ(alice->records().size(), 2);
+    const SiteSyncRecord kept = alice->records().last();
+    EXPECT_EQ(kept.local, named(synced, "Les volcans, revus dans le train — copie Mac"));
+    EXPECT_FALSE(kept.remoteID);
+    EXPECT_EQ(record().local, synced) << "the record is left as the site has it";
+    EXPECT_EQ(window.document.scenario().get(), synced);
+    EXPECT_EQ(window.checkpoint.get(), synced);
+    EXPECT_EQ(window.errors, QStringList{"Ce fichier avait été modifié sans votre compte : ses modifications sont "
+                                         "gardées dans le scénario « Les volcans, revus dans le train — copie Mac »."});
+
+    // Nor is the refresh beyond recall.
+    window.document.history().undo();
+    EXPECT_EQ(window.document.scenario().get(), edited);
+    EXPECT_EQ(record().local, edited) << "undoing is an edit of the teacher's, staged as any other";
+}
+
+TEST_F(DocumentSyncObserverTest, RefreshesAFileThatOnlyMissedTheRecordsNews)
+{
+    const Scenario written = record().local;
+    const Scenario newer = named(written, "Les volcans actifs");
+    alice->stage(identity, newer, written);
+    alice->noteFileContent(identity.id, written); // the file was written before the record moved on
+    Window window(*alice, linked(written, identity), pauses, [] { return false; });
+
+    EXPECT_EQ(alice->records().size(), 1);
+    EXPECT_EQ(window.document.scenario().get(), newer);
+    EXPECT_EQ(record().local, newer);
+    EXPECT_EQ(record().fileDigest, SiteSyncRecord::digest(newer));
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+TEST_F(DocumentSyncObserverTest, LeavesADocumentOfAnotherAccountAloneAndSaysSo)
+{
+    const SyncDocumentIdentity bobs{identity.id, site.accountKey(site.bob)};
+    const Scenario other = named(record().local, "Le scénario de Bob");
+    {
+        Window window(*alice, linked(other, bobs), pauses);
+        EXPECT_EQ(window.errors, QStringList{SiteSyncError(SiteSyncError::WrongAccount).message()});
+        window.document.scenario().set(named(other, "Toujours celui de Bob"));
+        EXPECT_FALSE(window.observer->identity());
+        EXPECT_TRUE(pauses.durations.isEmpty());
+    }
+    EXPECT_EQ(record().local.name(), "Les volcans");
+    EXPECT_EQ(alice->records().size(), 1);
+}
+
+TEST_F(DocumentSyncObserverTest, FollowsTheRecordsReadOnlyFlagAndClearsItWhenGone)
+{
+    Window own(*alice, linked(record().local, identity), pauses, [] { return false; });
+    EXPECT_FALSE(own.document.isReadOnly());
+
+    // A viewer's copy, as a share gives it.
+    const qint64 design = *record().remoteID;
+    site.share(design, site.alice, "bob", SiteShareRole::Viewer);
+    auto bob = site.workspace(site.bob, otherMac);
+    resultOf(bob->refresh());
+    const SiteSyncRecord bobs = resultOf(bob->downloadToMac(design));
+    ASSERT_TRUE(bobs.readOnly.value_or(false));
+    Window window(*bob, linked(bobs.local, {bobs.id, bob->account().key}), pauses, [] { return false; });
+    EXPECT_TRUE(window.document.isReadOnly());
+
+    // The owner's news still reach the viewer's window.
+    own.document.scenario().set(named(record().local, "Les volcans, version finale"));
+    resultOf(alice->synchronize(identity.id));
+    resultOf(bob->synchronize(bobs.id));
+    EXPECT_EQ(window.document.scenario().get().name(), "Les volcans, version finale");
+    EXPECT_TRUE(window.document.isReadOnly());
+
+    window.observer.reset();
+    EXPECT_FALSE(window.document.isReadOnly());
+}
