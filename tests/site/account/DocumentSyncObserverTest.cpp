@@ -2,6 +2,7 @@
 
 #include "../sync/SyncingSite.h"
 #include "document/OpenDocument.h"
+#include "site/account/DocumentSyncLabel.h"
 #include "site/sync/SiteSyncError.h"
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
@@ -101,6 +102,8 @@ TEST_F(DocumentSyncObserverTest, StagesEachEditAtOnceAndSynchronizesOncePaused)
     EXPECT_TRUE(window.errors.isEmpty());
     EXPECT_EQ(pauses.durations, QList{DocumentSyncObserver::aloneDelay});
 
+    EXPECT_EQ(DocumentSyncLabel::of(identity, *alice), (DocumentSyncLabel{"Synchronisé", "checkmark.icloud"}));
+
     const Scenario first = named(record().local, "Les volcans d’Auvergne");
     const Scenario second = named(record().local, "Les volcans du Massif central");
     window.document.scenario().set(first);
@@ -109,6 +112,8 @@ TEST_F(DocumentSyncObserverTest, StagesEachEditAtOnceAndSynchronizesOncePaused)
     EXPECT_EQ(window.checkpoint.get(), second);
     EXPECT_TRUE(record().hasUnsentChanges());
     EXPECT_EQ(pauses.durations.size(), 3);
+    EXPECT_EQ(DocumentSyncLabel::of(identity, *alice),
+              (DocumentSyncLabel{"Modifications en attente", "arrow.triangle.2.circlepath"}));
 
     const int downloads = site.requestsTo("design.php");
     pauses.elapse();
@@ -117,6 +122,7 @@ TEST_F(DocumentSyncObserverTest, StagesEachEditAtOnceAndSynchronizesOncePaused)
     EXPECT_EQ(site.requestsTo("design.php"), downloads + 1)
         << "only the last wait, which no edit cut short, synchronizes";
     EXPECT_EQ(window.document.scenario().get(), second);
+    EXPECT_EQ(DocumentSyncLabel::of(identity, *alice).text, "Synchronisé");
 }
 
 TEST_F(DocumentSyncObserverTest, RunsThePresenceOfASharedScenarioAndSynchronizesSooner)
@@ -192,6 +198,9 @@ TEST_F(DocumentSyncObserverTest, KeepsAFileEditedWhileTheAccountWasAwayAsACopy)
     const SiteSyncRecord kept = alice->records().last();
     EXPECT_EQ(kept.local, named(synced, "Les volcans, revus dans le train — copie Mac"));
     EXPECT_FALSE(kept.remoteID);
+    EXPECT_EQ(DocumentSyncLabel::of(SyncDocumentIdentity{kept.id, identity.accountKey}, *alice),
+              (DocumentSyncLabel{"Modifications en attente", "arrow.triangle.2.circlepath"}))
+        << "to be uploaded as a scenario of its own";
     EXPECT_EQ(record().local, synced) << "the record is left as the site has it";
     EXPECT_EQ(window.document.scenario().get(), synced);
     EXPECT_EQ(window.checkpoint.get(), synced);
@@ -229,6 +238,7 @@ TEST_F(DocumentSyncObserverTest, LeavesADocumentOfAnotherAccountAloneAndSaysSo)
         window.document.scenario().set(named(other, "Toujours celui de Bob"));
         EXPECT_FALSE(window.observer->identity());
         EXPECT_TRUE(pauses.durations.isEmpty());
+        EXPECT_EQ(DocumentSyncLabel::of(bobs, *alice), (DocumentSyncLabel{"Synchroniser", "icloud"}));
     }
     EXPECT_EQ(record().local.name(), "Les volcans");
     EXPECT_EQ(alice->records().size(), 1);
