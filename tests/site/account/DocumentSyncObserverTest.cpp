@@ -4,6 +4,7 @@
 #include "document/OpenDocument.h"
 #include "site/account/DocumentSyncLabel.h"
 #include "site/sync/SiteSyncError.h"
+#include "support/DiskFaults.h"
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
 
@@ -186,6 +187,38 @@ TEST_F(DocumentSyncObserverTest, TakesANewerSiteRevisionAsOneUndoableStepKeeping
 
     window.document.history().undo();
     EXPECT_EQ(window.document.scenario().get(), before);
+}
+
+TEST_F(DocumentSyncObserverTest, MergesAnEditThatCouldNotBeStagedWithTheRecordsNews)
+{
+    Window window(*alice, linked(record().local, identity), pauses, [] { return false; });
+    const Scenario synced = record().local;
+    const QString activity = synced.activities().first().fields["id"].toString();
+    const Scenario edited = withViewState(
+        SampleScenarios::withActivityValue(synced, activity, "title", "Lire la tribune"), "allNotesExpanded", true);
+    {
+        const FullDisk full;
+        window.document.scenario().set(edited);
+    }
+    ASSERT_EQ(window.errors.size(), 1);
+    EXPECT_TRUE(window.errors.first().contains("plus assez de place")) << window.errors.first().toStdString();
+    EXPECT_EQ(record().local, synced);
+    EXPECT_EQ(window.checkpoint.get(), synced);
+
+    auto elsewhere = site.workspace(site.alice, otherMac);
+    resultOf(elsewhere->refresh());
+    const SiteSyncRecord copy = resultOf(elsewhere->downloadToMac(*record().remoteID));
+    elsewhere->stage({copy.id, elsewhere->account().key},
+                     withViewState(named(copy.local, "Volcans et séismes"), "allNotesExpanded", false), copy.local);
+    resultOf(elsewhere->synchronize(copy.id));
+    resultOf(alice->synchronize(identity.id));
+
+    const Scenario shown = window.document.scenario().get();
+    EXPECT_EQ(shown.name(), "Volcans et séismes");
+    EXPECT_EQ(shown.activities().first().fields["title"].toString(), "Lire la tribune");
+    EXPECT_TRUE(shown.fields["allNotesExpanded"].isTrue());
+    EXPECT_EQ(record().local, shown) << "the merge is staged as an edit";
+    EXPECT_EQ(window.checkpoint.get(), shown);
 }
 
 TEST_F(DocumentSyncObserverTest, KeepsAFileEditedWhileTheAccountWasAwayAsACopy)
