@@ -27,7 +27,7 @@ DocumentSyncObserver::DocumentSyncObserver(OpenDocument &document, Binding<Scena
     : QObject(parent)
     , m_document(document)
     , m_checkpoint(std::move(checkpoint))
-    , m_workspace(workspace)
+    , m_workspace(&workspace)
     , m_collaboration(collaboration)
     , m_networkAvailable(std::move(networkAvailable))
     , m_onError(std::move(onError))
@@ -55,15 +55,21 @@ DocumentSyncObserver::~DocumentSyncObserver()
 std::optional<SyncDocumentIdentity> DocumentSyncObserver::identity() const
 {
     const std::optional<SyncDocumentIdentity> &identity = m_document.content().get().syncIdentity;
-    if (!identity || identity->accountKey != m_workspace.account().key)
+    if (!m_workspace || !identity || identity->accountKey != m_workspace->account().key)
         return std::nullopt;
     return identity;
+}
+
+std::optional<SiteSyncRecord> DocumentSyncObserver::record() const
+{
+    const std::optional<SyncDocumentIdentity> linked = identity();
+    return linked ? m_workspace->record(linked->id) : std::nullopt;
 }
 
 void DocumentSyncObserver::appear()
 {
     const std::optional<SyncDocumentIdentity> &linked = m_document.content().get().syncIdentity;
-    if (linked && linked->accountKey != m_workspace.account().key)
+    if (linked && m_workspace && linked->accountKey != m_workspace->account().key)
         m_onError(SiteSyncError(SiteSyncError::WrongAccount).message());
     stage();
     updateReadOnly();
@@ -74,7 +80,7 @@ void DocumentSyncObserver::appear()
 void DocumentSyncObserver::stage()
 {
     const std::optional<SyncDocumentIdentity> linked = identity();
-    const std::optional<SiteSyncRecord> record = linked ? m_workspace.record(linked->id) : std::nullopt;
+    const std::optional<SiteSyncRecord> record = this->record();
     if (!record)
         return;
     const Scenario scenario = m_document.scenario().get();
@@ -87,17 +93,17 @@ void DocumentSyncObserver::stage()
                 Scenario copy = scenario;
                 const QString name = copy.name().isEmpty() ? QString(Scenario::untitled) : copy.name();
                 copy.setMetaValue("name", name + copySuffix);
-                m_workspace.addLocal(copy);
+                m_workspace->addLocal(copy);
                 m_onError(QString("Ce fichier avait été modifié sans votre compte : ses modifications sont gardées "
                                   "dans le scénario « %1 ».")
                               .arg(copy.name()));
             }
             m_checkpoint.set(record->local);
             take(record->local);
-            m_workspace.noteFileContent(linked->id, record->local);
+            m_workspace->noteFileContent(linked->id, record->local);
             return;
         }
-        m_workspace.stage(*linked, scenario, m_checkpoint.get());
+        m_workspace->stage(*linked, scenario, m_checkpoint.get());
         m_checkpoint.set(scenario);
     } catch (const UserError &error) {
         m_onError(error.message());
@@ -106,8 +112,7 @@ void DocumentSyncObserver::stage()
 
 void DocumentSyncObserver::updateReadOnly()
 {
-    const std::optional<SyncDocumentIdentity> linked = identity();
-    const std::optional<SiteSyncRecord> record = linked ? m_workspace.record(linked->id) : std::nullopt;
+    const std::optional<SiteSyncRecord> record = this->record();
     const bool readOnly = record && record->readOnly.value_or(false);
     if (m_document.isReadOnly() != readOnly)
         m_document.setReadOnly(readOnly);
@@ -116,7 +121,7 @@ void DocumentSyncObserver::updateReadOnly()
 void DocumentSyncObserver::reconcile()
 {
     const std::optional<SyncDocumentIdentity> linked = identity();
-    const std::optional<SiteSyncRecord> record = linked ? m_workspace.record(linked->id) : std::nullopt;
+    const std::optional<SiteSyncRecord> record = this->record();
     if (!record)
         return;
     const Scenario &recorded = record->local;
@@ -125,7 +130,7 @@ void DocumentSyncObserver::reconcile()
     if (recorded == document) {
         m_checkpoint.set(recorded);
         try {
-            m_workspace.noteFileContent(linked->id, document);
+            m_workspace->noteFileContent(linked->id, document);
         } catch (const UserError &) {
             // Only the digest is missing: the file will be taken for one edited elsewhere, and kept as a copy.
         }
@@ -133,7 +138,7 @@ void DocumentSyncObserver::reconcile()
     }
     if (recorded == checkpoint) {
         try {
-            m_workspace.stage(*linked, document, checkpoint);
+            m_workspace->stage(*linked, document, checkpoint);
         } catch (const UserError &error) {
             m_onError(error.message());
             return;
@@ -185,7 +190,7 @@ QCoro::Task<> DocumentSyncObserver::wait(std::stop_token stop)
 {
     const QPointer<DocumentSyncObserver> self(this);
     const std::optional<SyncDocumentIdentity> linked = identity();
-    if (!linked || !m_workspace.record(linked->id))
+    if (!record())
         co_return;
     const bool shared = m_collaboration && m_collaboration->shared();
     try {
@@ -193,17 +198,17 @@ QCoro::Task<> DocumentSyncObserver::wait(std::stop_token stop)
     } catch (const CancellationError &) {
         co_return;
     }
-    if (!self || stop.stop_requested())
+    if (!self || stop.stop_requested() || !m_workspace)
         co_return;
     // Read now, not when the edit was made.
     if (m_networkAvailable())
-        (void)synchronizeOnItsOwn(&m_workspace, linked->id);
+        (void)synchronizeOnItsOwn(m_workspace, linked->id);
 }
 
 DocumentSyncObserver::PresenceTarget DocumentSyncObserver::presenceTarget() const
 {
     const std::optional<SyncDocumentIdentity> linked = identity();
-    const std::optional<SiteSyncRecord> record = linked ? m_workspace.record(linked->id) : std::nullopt;
+    const std::optional<SiteSyncRecord> record = this->record();
     return {linked ? std::optional(linked->id) : std::nullopt, record ? record->remoteID : std::nullopt,
             m_networkAvailable()};
 }
@@ -219,5 +224,5 @@ void DocumentSyncObserver::updatePresence()
     m_presence.emplace();
     if (!m_collaboration || !target.online || !target.record || !target.remote)
         return;
-    (void)m_collaboration->run(&m_workspace, *target.record, m_presence->get_token());
+    (void)m_collaboration->run(m_workspace, *target.record, m_presence->get_token());
 }

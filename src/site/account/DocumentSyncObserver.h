@@ -4,8 +4,10 @@
 #include "model/Scenario.h"
 #include "model/SyncDocumentIdentity.h"
 #include "site/sync/CollaborationSession.h"
+#include "site/sync/SiteSyncRecord.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <optional>
@@ -59,6 +61,7 @@ private:
         bool operator==(const PresenceTarget &) const = default;
     };
 
+    [[nodiscard]] std::optional<SiteSyncRecord> record() const;
     void appear();
     void stage();
     void updateReadOnly();
@@ -73,7 +76,8 @@ private:
 
     OpenDocument &m_document;
     Binding<Scenario> m_checkpoint;
-    SiteSyncWorkspace &m_workspace;
+    /// The account model may replace its workspace before the window drops this observer.
+    QPointer<SiteSyncWorkspace> m_workspace;
     QPointer<CollaborationSession> m_collaboration;
     std::function<bool()> m_networkAvailable;
     ErrorHandler m_onError;

@@ -153,6 +153,18 @@ TEST_F(DocumentSyncObserverTest, RunsThePresenceOfASharedScenarioAndSynchronizes
     EXPECT_TRUE(session.participants().isEmpty());
 }
 
+TEST_F(DocumentSyncObserverTest, LetsGoOfAWorkspaceThatTheAccountReplaced)
+{
+    Window window(*alice, linked(record().local, identity), pauses);
+    alice.reset();
+    window.document.scenario().set(named(window.document.scenario().get(), "Après le changement de compte"));
+    pauses.elapse();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.observer->identity());
+    EXPECT_TRUE(window.errors.isEmpty());
+    EXPECT_EQ(window.document.scenario().get().name(), "Après le changement de compte");
+}
+
 TEST_F(DocumentSyncObserverTest, WithoutNetworkTheEditStaysStaged)
 {
     Window window(*alice, linked(record().local, identity), pauses, [] { return false; });
