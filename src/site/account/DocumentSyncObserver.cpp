@@ -8,9 +8,6 @@
 
 namespace {
 
-/// The name of the copy that keeps a file's edits that its record never received. Stored as it stands.
-constexpr auto copySuffix = " — copie Mac";
-
 /// Runs on its own: neither a later edit nor closing the window stops a synchronization once started.
 QCoro::Task<> synchronizeOnItsOwn(QPointer<SiteSyncWorkspace> workspace, QUuid id)
 {
@@ -90,12 +87,10 @@ void DocumentSyncObserver::stage()
             // Content that was neither written nor staged was edited while the account was away, and the
             // record's content would replace it: it is kept first as a scenario of its own.
             if (record->fileDigest != SiteSyncRecord::digest(scenario)) {
-                Scenario copy = scenario;
-                const QString name = copy.name().isEmpty() ? QString(Scenario::untitled) : copy.name();
-                copy.setMetaValue("name", name + copySuffix);
+                const Scenario copy = SiteSyncWorkspace::namedAsCopy(scenario);
                 m_workspace->addLocal(copy);
-                m_onError(QString("Ce fichier avait été modifié sans votre compte : ses modifications sont gardées "
-                                  "dans le scénario « %1 ».")
+                m_onError(QString("Ce fichier a été modifié alors que votre compte n’était pas ouvert ; vos "
+                                  "modifications sont gardées dans le scénario « %1 ».")
                               .arg(copy.name()));
             }
             m_checkpoint.set(record->local);

@@ -407,6 +407,13 @@ void SiteSyncWorkspace::flagMissing(const QUuid &id)
     replace(record);
 }
 
+Scenario SiteSyncWorkspace::namedAsCopy(Scenario scenario)
+{
+    const QString name = scenario.name().isEmpty() ? QString(Scenario::untitled) : scenario.name();
+    scenario.setMetaValue("name", name + copySuffix);
+    return scenario;
+}
+
 SyncDocumentIdentity SiteSyncWorkspace::addLocal(const Scenario &scenario)
 {
     const SiteSyncRecord record = newRecord(scenario);
@@ -432,10 +439,7 @@ SiteSyncRecord SiteSyncWorkspace::keepBoth(const QUuid &id)
     SiteSyncRecord record = m_records[index];
     const SiteDesign site = *record.remoteConflict;
 
-    Scenario mine = record.local;
-    const QString name = mine.name().isEmpty() ? QString(Scenario::untitled) : mine.name();
-    mine.setMetaValue("name", name + copySuffix);
-    const SiteSyncRecord copy = newRecord(mine);
+    const SiteSyncRecord copy = newRecord(namedAsCopy(record.local));
 
     record.local = site.document;
     record.base = site.document;

@@ -67,6 +67,9 @@ public:
     /// A request for a record that is being synchronized runs once more after it.
     [[nodiscard]] QCoro::Task<> synchronizeAutomatically(QUuid id);
 
+    /// The scenario renamed as the copy that keeps edits beside their record: " — copie Mac" after its title.
+    [[nodiscard]] static Scenario namedAsCopy(Scenario scenario);
+
     /// A new record, on this computer only.
     SyncDocumentIdentity addLocal(const Scenario &scenario);
 

@@ -249,8 +249,9 @@ TEST_F(DocumentSyncObserverTest, KeepsAFileEditedWhileTheAccountWasAwayAsACopy)
     EXPECT_EQ(record().local, synced) << "the record is left as the site has it";
     EXPECT_EQ(window.document.scenario().get(), synced);
     EXPECT_EQ(window.checkpoint.get(), synced);
-    EXPECT_EQ(window.errors, QStringList{"Ce fichier avait été modifié sans votre compte : ses modifications sont "
-                                         "gardées dans le scénario « Les volcans, revus dans le train — copie Mac »."});
+    EXPECT_EQ(window.errors, QStringList{"Ce fichier a été modifié alors que votre compte n’était pas ouvert ; vos "
+                                         "modifications sont gardées dans le scénario « Les volcans, revus dans le "
+                                         "train — copie Mac »."});
 
     // Nor is the refresh beyond recall.
     window.document.history().undo();
