@@ -85,6 +85,13 @@ protected:
         resultOf(alice->synchronize(identity.id));
     }
 
+    // The waits that the windows left end from the event loop.
+    ~DocumentSyncObserverTest() override
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     [[nodiscard]] SiteSyncRecord record() const { return *alice->record(identity.id); }
 
     SyncingSite site;
