@@ -160,6 +160,29 @@ TEST_F(DocumentSyncObserverTest, RunsThePresenceOfASharedScenarioAndSynchronizes
     EXPECT_TRUE(session.participants().isEmpty());
 }
 
+TEST_F(DocumentSyncObserverTest, RunsNoPresenceOfflineNorBeforeTheFirstUpload)
+{
+    Pauses presencePauses;
+    CollaborationSession offlineSession([] { return true; }, site.clock.clock(), presencePauses.sleep());
+    CollaborationSession localSession([] { return true; }, site.clock.clock(), presencePauses.sleep());
+    const SyncDocumentIdentity fresh = alice->addLocal(named(SampleScenarios::lesson(), "Les séismes"));
+    const int presences = site.requestsTo("presence.php");
+    {
+        Window offline(
+            *alice, linked(record().local, identity), pauses, [] { return false; }, &offlineSession);
+        Window local(
+            *alice, linked(alice->record(fresh.id)->local, fresh), pauses, [] { return true; }, &localSession);
+        presencePauses.elapse();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(site.requestsTo("presence.php"), presences);
+        EXPECT_TRUE(presencePauses.durations.isEmpty());
+
+        // Its first upload gives the new record its design, and the presence begins.
+        resultOf(alice->synchronize(fresh.id));
+        runUntil([&] { return site.requestsTo("presence.php") > presences; });
+    }
+}
+
 TEST_F(DocumentSyncObserverTest, LetsGoOfAWorkspaceThatTheAccountReplaced)
 {
     Window window(*alice, linked(record().local, identity), pauses);
