@@ -4,7 +4,6 @@
 #include "app/AppMenuBar.h"
 #include "app/BuildSettings.h"
 #include "app/LaunchView.h"
-#include "app/Placeholder.h"
 #include "app/SettingsWindow.h"
 #include "app/Windows.h"
 #include "app/editor/EditorView.h"
@@ -16,6 +15,7 @@
 #include "document/DocumentRescue.h"
 #include "document/SiteDeletionCleanup.h"
 #include "site/account/SiteAccountModel.h"
+#include "site/account/views/SiteAccountView.h"
 #include "ui/Alert.h"
 
 #include <QFileInfo>
@@ -31,16 +31,15 @@ constexpr auto welcomeDismissalDelay = 350ms;
 struct Scene
 {
     QString title;
-    QString icon;
     QSize size;
 };
 
 Scene sceneOf(AppWindow id)
 {
     const QMap<AppWindow, Scene> scenes{
-        {AppWindow::Help, {"Aide de Trevalune", "read", {1040, 720}}},
-        {AppWindow::License, {"Licence et crédits", "doc", {720, 680}}},
-        {AppWindow::SiteAccount, {"Mon compte et mes scénarios", "account", {780, 640}}},
+        {AppWindow::Help, {"Aide de Trevalune", {1040, 720}}},
+        {AppWindow::License, {"Licence et crédits", {720, 680}}},
+        {AppWindow::SiteAccount, {"Mon compte et mes scénarios", {780, 640}}},
     };
     return scenes.value(id);
 }
@@ -48,9 +47,10 @@ Scene sceneOf(AppWindow id)
 }
 
 TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences, Browser::Opener browser,
-                           const SiteSearchEngine &siteSearch)
+                           const SiteSearchEngine &siteSearch, AccountSite site)
     : m_options(std::move(options))
     , m_browser(std::move(browser))
+    , m_site(std::move(site))
     , m_documents(preferences)
     , m_context{.options = m_options,
                 .preferences = preferences,
@@ -88,10 +88,18 @@ void TrevaluneApp::startAccount()
 {
     const Clock clock = QDateTime::currentDateTimeUtc;
     Preferences &preferences = m_context.preferences;
-    auto auth = std::make_unique<SiteAccountAuth>(SiteOAuthClient(SiteOAuthConfiguration::production()), preferences,
-                                                  SiteAccountAuth::keyring(m_keyring),
-                                                  SiteAccountAuth::browser(m_browser, clock), clock);
+    auto auth =
+        std::make_unique<SiteAccountAuth>(SiteOAuthClient(m_site.configuration), preferences,
+                                          SiteAccountAuth::keyring(m_site.secrets ? *m_site.secrets : m_keyring),
+                                          SiteAccountAuth::browser(m_browser, clock), clock);
     m_account = std::make_unique<SiteAccountModel>(std::move(auth), preferences);
+    // The browser has had the keyboard: the teacher comes back to the window that asked for the sign-in.
+    connect(&m_account->auth(), &SiteAccountAuth::authorized, this, [this] {
+        if (QWidget *window = m_singleWindows.value(AppWindow::SiteAccount); window && window->isVisible())
+            Windows::bringToFront(window);
+        else if (!m_windows.isEmpty())
+            Windows::bringToFront(m_windows.last());
+    });
     m_account->setRemovalHandler([this, &preferences](const SyncDocumentIdentity &identity, const QString &file) {
         SiteDeletionCleanup::apply(identity, file, m_documents, preferences);
     });
@@ -236,7 +244,7 @@ QWidget *TrevaluneApp::makeWindow(AppWindow id)
     else if (id == AppWindow::License)
         window->setCentralWidget(new LicenseWindow);
     else
-        window->setCentralWidget(Placeholder::make(scene.title, scene.icon));
+        window->setCentralWidget(new SiteAccountView(*m_account, m_browser));
     window->resize(scene.size);
     if (id == AppWindow::License)
         window->layout()->setSizeConstraint(QLayout::SetMinimumSize);

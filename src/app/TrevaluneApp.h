@@ -4,6 +4,7 @@
 #include "app/AppUpdater.h"
 #include "platform/Browser.h"
 #include "platform/Keyring.h"
+#include "site/account/SiteOAuthConfiguration.h"
 #include "site/search/SiteSearchEngine.h"
 
 #include <QMap>
@@ -13,15 +14,23 @@ class EditorView;
 class QWidget;
 class SiteAccountModel;
 
+/// The account site to sign in to, and what keeps its session: by default the build's site and the keyring.
+struct AccountSite
+{
+    SiteOAuthConfiguration configuration = SiteOAuthConfiguration::production();
+    SecretStore *secrets = nullptr; ///< Must outlive the application.
+};
+
 /// The running application: its documents, one editor window for each, and the windows that exist once.
 class TrevaluneApp : public QObject
 {
     Q_OBJECT
 
 public:
-    /// The browser shows the pages that the help, the credits and the results of a site search link to.
+    /// The browser shows the pages that the help, the credits and the results of a site search link to, and the
+    /// site's sign-in page.
     TrevaluneApp(LaunchOptions options, Preferences &preferences, Browser::Opener browser = Browser::open,
-                 const SiteSearchEngine &siteSearch = SiteSearchEngine::shared());
+                 const SiteSearchEngine &siteSearch = SiteSearchEngine::shared(), AccountSite site = {});
     ~TrevaluneApp() override;
 
     [[nodiscard]] DocumentController &documents() { return m_documents; }
@@ -63,6 +72,7 @@ private:
 
     const LaunchOptions m_options;
     const Browser::Opener m_browser;
+    const AccountSite m_site;
     DocumentController m_documents;
     AppUpdater m_updater;
     Keyring m_keyring;

@@ -51,6 +51,7 @@ SiteAccountModel::SiteAccountModel(std::unique_ptr<SiteAccountAuth> auth, Prefer
 SiteAccountModel::~SiteAccountModel()
 {
     m_lifetime.request_stop();
+    m_connecting.request_stop();
 }
 
 QCoro::Task<> SiteAccountModel::load()
@@ -112,7 +113,14 @@ std::optional<QCoro::Task<>> SiteAccountModel::connect()
         return std::nullopt;
     setAction(Action::Connecting);
     setMessage(std::nullopt);
+    m_connecting = {};
     return runConnect();
+}
+
+void SiteAccountModel::cancelConnect()
+{
+    if (m_action == Action::Connecting)
+        m_connecting.request_stop();
 }
 
 std::optional<QCoro::Task<>> SiteAccountModel::disconnect()
@@ -129,7 +137,7 @@ QCoro::Task<> SiteAccountModel::runConnect()
     const QPointer self(this);
     std::exception_ptr failure;
     try {
-        co_await m_auth->signIn(m_lifetime.get_token());
+        co_await m_auth->signIn(m_connecting.get_token());
     } catch (...) {
         failure = std::current_exception();
     }

@@ -66,6 +66,12 @@ public:
     /// Signs out; the workspace and its copies stay, without the site's list. Nothing when busy.
     std::optional<QCoro::Task<>> disconnect();
 
+    /// Calls off the sign-in that runs, which then ends without a message. Nothing otherwise.
+    void cancelConnect();
+
+    /// The teacher has read the message.
+    void dismissMessage() { setMessage(std::nullopt); }
+
     /// Refreshes the site's list now and every `refreshInterval`, and each time the application becomes active.
     /// A second call does nothing.
     void startAutomaticRefresh(const Activations &activations);
@@ -101,4 +107,5 @@ private:
     Wakeup m_loaded;
     bool m_isRefreshingAutomatically = false;
     std::stop_source m_lifetime;
+    std::stop_source m_connecting;
 };

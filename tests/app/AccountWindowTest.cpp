@@ -1,0 +1,153 @@
+#include "app/AppTest.h"
+#include "app/LaunchView.h"
+#include "site/account/SiteAccountModel.h"
+#include "support/MemorySecretStore.h"
+#include "support/StandInSite.h"
+#include "ui/Alert.h"
+
+#include <QMenu>
+
+namespace {
+
+/// The application against the stand-in site, with a keyring in memory and a browser that the test steers.
+struct AccountWindowTest : AppTest
+{
+    AccountWindowTest()
+    {
+        server.beTrusted();
+        site.addUser("claire", "claire@college.example");
+    }
+
+    void launchOnSite()
+    {
+        app.reset();
+        const SiteOAuthConfiguration configuration{site.issuer(), site.options().accessPrefix,
+                                                   site.options().refreshPrefix};
+        app = std::make_unique<TrevaluneApp>(
+            LaunchOptions::parse({}), preferences,
+            [this](const QUrl &page) {
+                pages.append(page);
+                return page.path() == "/profile.php" || !browser || browser(page);
+            },
+            SiteSearchEngine::shared(), AccountSite{configuration, &keyring});
+        app->start();
+    }
+
+    /// From the row of the launch window.
+    static QWidget *openAccountWindow()
+    {
+        Drive::click(Drive::window<LaunchView>(), "Mon compte et mes scénarios");
+        QWidget *window = nullptr;
+        Drive::await("the account window", [&window] {
+            window = QApplication::activeWindow();
+            return window && window->windowTitle() == "Mon compte et mes scénarios";
+        });
+        return window;
+    }
+
+    static void awaitLabel(QWidget *window, const QString &text)
+    {
+        Drive::await(text, [&] { return Drive::labels(window).contains(text); });
+    }
+
+    /// The last item of the menu "Compte", which is left open.
+    static QAction *accountItem(QWidget *window)
+    {
+        Drive::click(window, "Compte");
+        Drive::await("a menu", [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); });
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions().last();
+    }
+
+    LoopbackServer server;
+    StandInSite site{server};
+    MemorySecretStore keyring;
+    Browser::Opener browser = site.browser("claire");
+    QList<QUrl> pages;
+};
+
+}
+
+TEST_F(AccountWindowTest, SignsInThroughTheBrowserAndComesBackToTheWindow)
+{
+    launchOnSite();
+    QWidget *window = openAccountWindow();
+    awaitLabel(window, "Retrouver ses scénarios sur Mac");
+    EXPECT_TRUE(Drive::labels(window).contains("Connectez votre compte 127.0.0.1 pour retrouver vos scénarios et les "
+                                               "garder sur cet ordinateur."));
+    EXPECT_EQ(accountItem(window)->text(), "Se connecter à Trevalune");
+    Drive::chooseMenuItem("Ouvrir 127.0.0.1");
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_EQ(pages.last(), site.issuer().resolved(QUrl("profile.php")));
+
+    // The browser takes the front while the teacher signs in on the site's page.
+    const Browser::Opener follow = browser;
+    browser = [follow](const QUrl &page) {
+        Drive::activate(Drive::window<LaunchView>());
+        return follow(page);
+    };
+    Drive::click(window, "Se connecter à Trevalune");
+    awaitLabel(window, "claire");
+    EXPECT_TRUE(Drive::labels(window).contains("claire@college.example"));
+    EXPECT_TRUE(Drive::labels(window).contains("Connecté"));
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_TRUE(pages.first().toString().startsWith(site.issuer().toString()));
+
+    QAction *signOut = accountItem(window);
+    EXPECT_EQ(signOut->text(), "Se déconnecter");
+    Drive::chooseMenuItem("Se déconnecter");
+    awaitLabel(window, "Session déconnectée · copies locales disponibles");
+    Drive::await("the revocation", [this] { return app->account().action() == SiteAccountModel::Action::Idle; });
+    EXPECT_EQ(site.revokedTokens.size(), 1);
+    EXPECT_FALSE(Drive::labels(window).contains("Connecté"));
+    // The copies of the account stay listed: the window keeps to it, and offers to reconnect.
+    EXPECT_TRUE(Drive::labels(window).contains("claire"));
+    EXPECT_TRUE(Drive::find<StudioButton>(window, "Reconnecter mon compte")->isEnabled());
+    EXPECT_EQ(accountItem(window)->text(), "Reconnecter mon compte");
+    Drive::press(Qt::Key_Escape);
+    EXPECT_FALSE(Drive::visibleWindow<Alert>());
+}
+
+TEST_F(AccountWindowTest, AFailedSignInIsToldOnceAndACancelledOneNotAtAll)
+{
+    site.fate = [](const LoopbackServer::Request &request) {
+        return request.target.startsWith("/oauth-token.php") ? StandInSite::Fate::LostOnTheWay
+                                                             : StandInSite::Fate::Answered;
+    };
+    launchOnSite();
+    QWidget *window = openAccountWindow();
+    Drive::click(window, "Se connecter à Trevalune");
+    const QString told = answer("Fermer");
+    EXPECT_TRUE(told.startsWith("Mon compte\n")) << told.toStdString();
+    EXPECT_GT(told.size(), QString("Mon compte\n").size());
+    EXPECT_FALSE(app->account().message());
+    awaitLabel(window, "Retrouver ses scénarios sur Mac");
+    EXPECT_FALSE(Drive::visibleWindow<Alert>());
+
+    // A browser that the teacher leaves without signing in.
+    browser = [](const QUrl &) { return true; };
+    Drive::click(window, "Se connecter à Trevalune");
+    awaitLabel(window, "Connexion dans le navigateur…");
+    EXPECT_FALSE(accountItem(window)->isEnabled());
+    Drive::press(Qt::Key_Escape);
+    Drive::click(window, "Annuler");
+    Drive::await("the invitation again", [&] {
+        return app->account().action() == SiteAccountModel::Action::Idle
+               && Drive::find<StudioButton>(window, "Se connecter à Trevalune")->isEnabled();
+    });
+    EXPECT_FALSE(Drive::labels(window).contains("Connexion dans le navigateur…"));
+    EXPECT_FALSE(Drive::visibleWindow<Alert>());
+    EXPECT_FALSE(app->account().message());
+}
+
+TEST_F(AccountWindowTest, ABuildWithoutASiteSaysSoAndOffersNothing)
+{
+    launch();
+    QWidget *window = openAccountWindow();
+    awaitLabel(window, "Aucun site de compte");
+    for (const char *offer : {"Se connecter à Trevalune", "Compte", "Reconnecter mon compte"}) {
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        EXPECT_FALSE(std::ranges::any_of(buttons, [&](const QAbstractButton *button) {
+            return button->isVisible() && button->accessibleName() == QString(offer);
+        })) << offer;
+    }
+}
