@@ -1,9 +1,11 @@
 #include "app/AppTest.h"
 #include "app/LaunchView.h"
 #include "site/account/SiteAccountModel.h"
+#include "site/account/SiteAuthError.h"
 #include "support/MemorySecretStore.h"
 #include "support/StandInSite.h"
 #include "ui/Alert.h"
+#include "ui/Platform.h"
 
 #include <QMenu>
 
@@ -150,4 +152,28 @@ TEST_F(AccountWindowTest, ABuildWithoutASiteSaysSoAndOffersNothing)
             return button->isVisible() && button->accessibleName() == QString(offer);
         })) << offer;
     }
+}
+
+TEST_F(AccountWindowTest, TheKeyringsTroubleStaysAtTheBottomUntilAWriteSucceeds)
+{
+    launchOnSite();
+    QWidget *window = openAccountWindow();
+    Drive::click(window, "Se connecter à Trevalune");
+    awaitLabel(window, "Connecté");
+
+    keyring.refusesWrites = true;
+    Drive::click(window, "Compte");
+    Drive::chooseMenuItem("Se déconnecter");
+    const QString trouble = Platform::wording(SiteAuthError::text(SiteAuthError::Keychain));
+    awaitLabel(window, trouble);
+    Drive::await("the sign-out", [this] { return app->account().action() == SiteAccountModel::Action::Idle; });
+    EXPECT_EQ(answer("Fermer"),
+              "Mon compte\nLes jetons sont désactivés sur cet ordinateur, mais le Trousseau n’a pas pu "
+              "être mis à jour.");
+    EXPECT_TRUE(Drive::labels(window).contains(trouble));
+
+    keyring.refusesWrites = false;
+    Drive::click(window, "Reconnecter mon compte");
+    awaitLabel(window, "Connecté");
+    Drive::await("the bar to go", [&] { return !Drive::labels(window).contains(trouble); });
 }

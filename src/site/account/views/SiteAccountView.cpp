@@ -4,6 +4,7 @@
 #include "site/account/views/SiteAccountControls.h"
 #include "ui/Alert.h"
 #include "ui/EmptyState.h"
+#include "ui/FA.h"
 #include "ui/InitialFocusReset.h"
 #include "ui/Label.h"
 #include "ui/Platform.h"
@@ -59,10 +60,14 @@ public:
         , m_email(new Label({}, TextStyle::Callout, Ink::Secondary))
         , m_offline(new Label(Platform::wording("Session déconnectée · copies locales disponibles"), TextStyle::Caption,
                               Ink::Secondary))
-        , m_connected(new Label("Connecté", TextStyle::Callout, Ink::Secondary))
+        , m_connected(new QWidget)
         , m_connection(new SiteConnectionButton(model))
     {
-        m_connected->setIcon("signedIn");
+        auto *connected = new QHBoxLayout(m_connected);
+        connected->setContentsMargins({});
+        connected->setSpacing(5);
+        connected->addWidget(new FA("signedIn", 13, Ink::Success));
+        connected->addWidget(new Label("Connecté", TextStyle::Callout, Ink::Secondary));
         auto *text = new QVBoxLayout;
         text->setSpacing(2);
         for (QWidget *line : {m_name, m_email, m_offline})
@@ -99,7 +104,7 @@ private:
     Label *m_name;
     Label *m_email;
     Label *m_offline;
-    Label *m_connected;
+    QWidget *m_connected;
     SiteConnectionButton *m_connection;
 };
 
@@ -119,7 +124,7 @@ QWidget *libraryPage(SiteAccountModel &model)
 
 QWidget *invitationPage(SiteAccountModel &model)
 {
-    auto *invitation = new EmptyState("Retrouver ses scénarios sur Mac", "icloud",
+    auto *invitation = new EmptyState(Platform::wording("Retrouver ses scénarios sur Mac"), "icloud",
                                       Platform::wording("Connectez votre compte " + SiteAccountSite::host(model)
                                                         + " pour retrouver vos scénarios et les garder sur ce Mac."));
     invitation->addButton(new SiteConnectionButton(model, StudioButton::Size::Large));
@@ -134,7 +139,7 @@ SiteAccountView::SiteAccountView(SiteAccountModel &model, Browser::Opener browse
     , m_pages(new QStackedLayout)
     , m_noSite(new EmptyState(
           "Aucun site de compte", "account",
-          Platform::wording("Cette version de Trevalune n’est reliée à aucun site de compte : on ne peut ni s’y "
+          Platform::wording("Cette version de Trevalune n’est reliée à aucun site de compte\u00A0: on ne peut ni s’y "
                             "connecter ni y synchroniser ses scénarios. Vos scénarios restent sur ce Mac.")))
     , m_invitation(invitationPage(model))
     , m_library(libraryPage(model))
@@ -182,7 +187,7 @@ void SiteAccountView::refresh()
     m_pages->setCurrentWidget(!hasSite ? m_noSite : m_model.workspace() ? m_library : m_invitation);
     m_menu->setVisible(hasSite);
     const QString &trouble = m_model.auth().storageMessage();
-    m_bannerText->setText(trouble);
+    m_bannerText->setText(Platform::wording(trouble));
     m_banner->setVisible(!trouble.isEmpty());
     showMessage();
 }
@@ -190,14 +195,15 @@ void SiteAccountView::refresh()
 void SiteAccountView::showMessage()
 {
     const std::optional<QString> &message = m_model.message();
-    if (m_alert && message == m_alert->message())
+    if (m_alert && message == m_shown)
         return;
     if (m_alert)
         std::exchange(m_alert, nullptr)->close();
     if (!message)
         return;
-    Alert *alert = Alert::inform(this, "Mon compte", *message);
+    Alert *alert = Alert::inform(this, "Mon compte", Platform::wording(*message));
     m_alert = alert;
+    m_shown = message;
     // Whichever way the alert goes, the message has been read.
     connect(alert, &QDialog::finished, this, [this, alert] {
         if (m_alert == alert)

@@ -38,4 +38,5 @@ private:
     QWidget *m_banner;
     Label *m_bannerText;
     QPointer<Alert> m_alert;
+    std::optional<QString> m_shown; ///< What the alert says, as the model gave it.
 };
