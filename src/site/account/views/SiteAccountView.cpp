@@ -144,7 +144,7 @@ SiteAccountView::SiteAccountView(SiteAccountModel &model, Browser::Opener browse
     , m_invitation(invitationPage(model))
     , m_library(libraryPage(model))
     , m_menu(new SiteAccountMenu(model, std::move(browser)))
-    , m_banner(new QWidget)
+    , m_banner(new StudioCard(0))
     , m_bannerText(new Label({}, TextStyle::Callout, Ink::Secondary))
 {
     setMinimumSize(640, 500);
@@ -158,8 +158,6 @@ SiteAccountView::SiteAccountView(SiteAccountModel &model, Browser::Opener browse
 
     m_bannerText->setIcon("warning");
     m_bannerText->setWordWrap(true);
-    m_banner->setAutoFillBackground(true);
-    m_banner->setBackgroundRole(QPalette::AlternateBase);
     auto *bar = new QHBoxLayout(m_banner);
     bar->setContentsMargins(20, 10, 20, 10);
     bar->addWidget(m_bannerText);
