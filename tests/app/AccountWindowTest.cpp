@@ -177,3 +177,22 @@ TEST_F(AccountWindowTest, TheKeyringsTroubleStaysAtTheBottomUntilAWriteSucceeds)
     awaitLabel(window, "Connecté");
     Drive::await("the bar to go", [&] { return !Drive::labels(window).contains(trouble); });
 }
+
+TEST_F(AccountWindowTest, ARememberedAccountOpensOnItsCopiesAfterARestart)
+{
+    launchOnSite();
+    QWidget *window = openAccountWindow();
+    Drive::click(window, "Se connecter à Trevalune");
+    awaitLabel(window, "Connecté");
+    Drive::click(window, "Compte");
+    Drive::chooseMenuItem("Se déconnecter");
+    Drive::await("the sign-out", [this] { return app->account().action() == SiteAccountModel::Action::Idle; });
+
+    launchOnSite();
+    window = openAccountWindow();
+    awaitLabel(window, "claire");
+    EXPECT_TRUE(Drive::labels(window).contains("Session déconnectée · copies locales disponibles"));
+    EXPECT_FALSE(Drive::labels(window).contains("Retrouver ses scénarios sur Mac"));
+    EXPECT_EQ(accountItem(window)->text(), "Reconnecter mon compte");
+    Drive::press(Qt::Key_Escape);
+}
