@@ -57,6 +57,7 @@ QString Platform::wording(QString text)
         {"Ce Mac", "Cet ordinateur"},
         {"votre Mac", "votre ordinateur"},
         {"Votre Mac", "Votre ordinateur"},
+        {"sur Mac", "sur cet ordinateur"},
         {"le Finder", "le gestionnaire de fichiers"},
         {"⌘↩", "Ctrl+Retour"},
         {"↩", "Retour"},

@@ -73,7 +73,7 @@ TEST_F(AccountWindowTest, SignsInThroughTheBrowserAndComesBackToTheWindow)
 {
     launchOnSite();
     QWidget *window = openAccountWindow();
-    awaitLabel(window, "Retrouver ses scénarios sur Mac");
+    awaitLabel(window, "Retrouver ses scénarios sur cet ordinateur");
     EXPECT_TRUE(Drive::labels(window).contains("Connectez votre compte 127.0.0.1 pour retrouver vos scénarios et les "
                                                "garder sur cet ordinateur."));
     EXPECT_EQ(accountItem(window)->text(), "Se connecter à Trevalune");
@@ -122,7 +122,7 @@ TEST_F(AccountWindowTest, AFailedSignInIsToldOnceAndACancelledOneNotAtAll)
     EXPECT_TRUE(told.startsWith("Mon compte\n")) << told.toStdString();
     EXPECT_GT(told.size(), QString("Mon compte\n").size());
     EXPECT_FALSE(app->account().message());
-    awaitLabel(window, "Retrouver ses scénarios sur Mac");
+    awaitLabel(window, "Retrouver ses scénarios sur cet ordinateur");
     EXPECT_FALSE(Drive::visibleWindow<Alert>());
 
     // A browser that the teacher leaves without signing in.

@@ -50,6 +50,7 @@ TEST(Icons, EveryKeyAndEveryChoiceHasADrawingAndTheRestAreCircles)
 TEST(Platform, WordsTextsForThisDesktop)
 {
     EXPECT_EQ(Platform::wording("Sur ce Mac"), "Sur cet ordinateur");
+    EXPECT_EQ(Platform::wording("Retrouver ses scénarios sur Mac"), "Retrouver ses scénarios sur cet ordinateur");
     EXPECT_EQ(Platform::wording("Afficher dans le Finder"), "Afficher dans le gestionnaire de fichiers");
     EXPECT_EQ(Platform::wording("liste (⌘1), modèle (⇧⌘M), IA (⌥⌘I)"),
               "liste (Ctrl+1), modèle (Ctrl+Maj+M), IA (Ctrl+Alt+I)");
