@@ -1,0 +1,275 @@
+#include "site/sync/views/ScenarioShareSheet.h"
+
+#include "platform/WhileAlive.h"
+#include "site/account/SiteAccountModel.h"
+#include "site/sync/SiteSyncError.h"
+#include "ui/Alert.h"
+#include "ui/Label.h"
+#include "ui/Platform.h"
+#include "ui/SegmentedControl.h"
+#include "ui/StatusMessage.h"
+#include "ui/StudioButton.h"
+#include "ui/StudioCard.h"
+#include "ui/StudioField.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+QString roleText(SiteShareRole role)
+{
+    switch (role) {
+    case SiteShareRole::Owner:
+        return "Propriétaire";
+    case SiteShareRole::Editor:
+        return "Peut modifier";
+    case SiteShareRole::Viewer:
+        return "Consultation seule";
+    }
+    return {};
+}
+
+/// The two roles that the owner gives.
+QList<SegmentedControl::Segment> grantedRoles()
+{
+    return {{SiteShareRole(SiteShareRole::Editor).rawValue(), {"Peut modifier"}, {}},
+            {SiteShareRole(SiteShareRole::Viewer).rawValue(), {"Consultation seule"}, {}}};
+}
+
+QString describe(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const UserError &error) {
+        return error.message();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+}
+
+ScenarioShareSheet::ScenarioShareSheet(std::optional<SyncDocumentIdentity> identity, SiteSyncWorkspace *workspace,
+                                       SiteAccountModel &account, QWidget *opener)
+    : Sheet("Partager", opener)
+    , m_workspace(workspace)
+    , m_account(account)
+    , m_body(new QVBoxLayout)
+    , m_status(new StatusMessage)
+{
+    auto *title = new SectionTitle("Partager ce scénario");
+    title->markAsHeading();
+    auto *close = new StudioButton({"Fermer"}, StudioButton::Look::Prominent);
+    close->setDefault(true);
+    connect(close, &StudioButton::clicked, this, &Sheet::accept);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 22, 24, 20);
+    column->setSpacing(14);
+    column->addWidget(title);
+    column->addLayout(m_body, 1);
+    column->addWidget(m_status);
+    column->addWidget(close, 0, Qt::AlignRight);
+    setSizes({420, 260}, {520, 460});
+
+    const std::variant<qint64, QString> design = designOf(identity);
+    if (const auto *reason = std::get_if<QString>(&design)) {
+        explain(*reason);
+        return;
+    }
+    m_design = std::get<qint64>(design);
+    m_me = m_account.auth().user()->id;
+    explain("Chargement des personnes qui ont accès à ce scénario…");
+    load();
+}
+
+std::variant<qint64, QString> ScenarioShareSheet::designOf(const std::optional<SyncDocumentIdentity> &identity) const
+{
+    if (!m_workspace || !m_account.auth().user() || !m_account.networkAvailable())
+        return QString("Connectez votre compte du site pour voir qui a accès à ce scénario et le partager.");
+    if (identity && identity->accountKey != m_workspace->account().key)
+        return SiteSyncError(SiteSyncError::WrongAccount).message();
+    const std::optional<SiteSyncRecord> record = identity ? m_workspace->record(identity->id) : std::nullopt;
+    if (!record || !record->remoteID || record->remoteMissing)
+        return QString("Ce scénario n’est pas encore sur le site. Synchronisez-le depuis Mon compte, puis "
+                       "partagez-le.");
+    return *record->remoteID;
+}
+
+void ScenarioShareSheet::explain(const QString &text)
+{
+    auto *label = new Label(text, TextStyle::Body, Ink::Secondary);
+    label->setWordWrap(true);
+    delete m_content;
+    m_content = label;
+    m_body->addWidget(label, 0, Qt::AlignTop);
+}
+
+QCoro::Task<> ScenarioShareSheet::load()
+{
+    const SiteSyncAPI service = m_workspace->service();
+    try {
+        const QList<SiteCollaborator> collaborators = co_await whileAlive(this, service.collaborators(m_design));
+        showCollaborators(collaborators);
+    } catch (const CancellationError &) {
+        // The sheet has closed.
+    } catch (...) {
+        explain("La liste des personnes n’a pas pu être chargée.");
+        m_status->setMessage(describe(std::current_exception()), StatusMessage::Tone::Failure);
+    }
+}
+
+void ScenarioShareSheet::showCollaborators(const QList<SiteCollaborator> &collaborators)
+{
+    const bool manages = std::ranges::any_of(collaborators, [this](const SiteCollaborator &collaborator) {
+        return collaborator.userID == m_me && collaborator.role == SiteShareRole::Owner;
+    });
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    auto *card = new StudioCard(10);
+    auto *rows = new QVBoxLayout(card);
+    rows->setContentsMargins(14, 10, 14, 10);
+    rows->setSpacing(8);
+    for (const SiteCollaborator &collaborator : collaborators)
+        rows->addWidget(row(collaborator, manages));
+    column->addWidget(new FieldLabel("Personnes qui ont accès"));
+    column->addWidget(card);
+    column->addWidget(manages ? invitation() : leaving());
+    column->addStretch(1);
+
+    delete m_content;
+    m_content = content;
+    m_body->addWidget(content, 1);
+    setWorking(false);
+}
+
+QWidget *ScenarioShareSheet::row(const SiteCollaborator &collaborator, bool manages)
+{
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(10);
+    const QString name = collaborator.userID == m_me ? collaborator.username + " (vous)" : collaborator.username;
+    auto *label = new Label(name);
+    label->setIcon("independent");
+    line->addWidget(label, 1);
+
+    if (!manages || collaborator.role == SiteShareRole::Owner) {
+        line->addWidget(new Label(roleText(collaborator.role), TextStyle::Subheadline, Ink::Secondary));
+        return row;
+    }
+    const qint64 userID = collaborator.userID;
+    const QString current = collaborator.role.rawValue();
+    const auto role = Binding<QString>::holding(current);
+    connect(role.notifier(), &ChangeNotifier::changed, row, [this, userID, role, current] {
+        const std::optional<SiteShareRole> chosen = SiteShareRole::fromRawValue(role.get());
+        if (chosen && role.get() != current && !m_working)
+            change(m_workspace->service().changeRole(m_design, userID, *chosen).then([](SiteCollaborator) {}));
+    });
+    line->addWidget(
+        new SegmentedControl("Rôle de " + collaborator.username, grantedRoles(), role, SegmentedControl::Look::Small));
+    auto *remove = new StudioButton({"Retirer"}, StudioButton::Look::Borderless, StudioButton::Size::Small);
+    remove->setAccessibleName("Retirer " + collaborator.username);
+    connect(remove, &StudioButton::clicked, this, [this, userID] {
+        if (!m_working)
+            change(m_workspace->service().removeCollaborator(m_design, userID));
+    });
+    line->addWidget(remove);
+    return row;
+}
+
+QWidget *ScenarioShareSheet::invitation()
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    const auto who = Binding<QString>::holding({});
+    const auto role = Binding<QString>::holding(SiteShareRole(SiteShareRole::Viewer).rawValue());
+    auto *field = new StudioField("Nom d’utilisateur ou adresse e-mail", who);
+    field->setPlaceholderText("Nom d’utilisateur ou adresse e-mail");
+    auto *invite = new StudioButton({"Inviter"}, StudioButton::Look::Bordered);
+    who.observe(invite, [invite](const QString &text) { invite->setEnabled(!text.trimmed().isEmpty()); });
+    connect(invite, &StudioButton::clicked, this, [this, who, role] {
+        const std::optional<SiteShareRole> chosen = SiteShareRole::fromRawValue(role.get());
+        if (!m_working && chosen && !who.get().trimmed().isEmpty())
+            change(m_workspace->service().invite(m_design, who.get().trimmed(), *chosen).then([](SiteCollaborator) {}));
+    });
+
+    auto *line = new QHBoxLayout;
+    line->setSpacing(10);
+    line->addWidget(
+        new SegmentedControl("Rôle de la personne invitée", grantedRoles(), role, SegmentedControl::Look::Small));
+    line->addStretch(1);
+    line->addWidget(invite);
+    column->addWidget(new FieldLabel("Inviter quelqu’un"));
+    column->addWidget(field);
+    column->addLayout(line);
+    return box;
+}
+
+QWidget *ScenarioShareSheet::leaving()
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *note = new Label("Seul le propriétaire de ce scénario peut inviter, changer un rôle ou retirer quelqu’un.",
+                           TextStyle::Subheadline, Ink::Secondary);
+    note->setWordWrap(true);
+    auto *leave = new StudioButton({"Quitter ce partage"}, StudioButton::Look::Destructive);
+    connect(leave, &StudioButton::clicked, this, [this] {
+        if (m_working)
+            return;
+        Alert::confirm(this, "Quitter ce partage ?",
+                       Platform::wording("Il disparaîtra de votre compte et de ce Mac. Son propriétaire le conserve "
+                                         "et peut vous inviter à nouveau."),
+                       "Quitter", StudioButton::Look::Destructive, [this] { this->leave(); });
+    });
+    column->addWidget(note);
+    column->addWidget(leave, 0, Qt::AlignLeft);
+    return box;
+}
+
+QCoro::Task<> ScenarioShareSheet::change(QCoro::Task<> request)
+{
+    setWorking(true);
+    m_status->setMessage({}, StatusMessage::Tone::Information);
+    try {
+        co_await whileAlive(this, std::move(request));
+    } catch (const CancellationError &) {
+        co_return;
+    } catch (...) {
+        // What the teacher typed or chose stays, to be corrected.
+        m_status->setMessage(describe(std::current_exception()), StatusMessage::Tone::Failure);
+        setWorking(false);
+        co_return;
+    }
+    co_await load();
+}
+
+QCoro::Task<> ScenarioShareSheet::leave()
+{
+    setWorking(true);
+    m_status->setMessage({}, StatusMessage::Tone::Information);
+    try {
+        co_await whileAlive(this, m_workspace->leave(m_design, m_me));
+        accept();
+    } catch (const CancellationError &) {
+    } catch (...) {
+        m_status->setMessage(describe(std::current_exception()), StatusMessage::Tone::Failure);
+        setWorking(false);
+    }
+}
+
+void ScenarioShareSheet::setWorking(bool working)
+{
+    m_working = working;
+    if (m_content)
+        m_content->setEnabled(!working);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/SyncDocumentIdentity.h"
+#include "site/sync/SiteCollaborator.h"
+#include "ui/Sheet.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+class Label;
+class SiteAccountModel;
+class SiteSyncWorkspace;
+class StatusMessage;
+class StudioButton;
+class QVBoxLayout;
+
+/// Who has access to a scenario on the site. Its owner invites someone by name or e-mail address as an editor
+/// or a viewer, changes a role and takes an access away; anyone else sees the list and may leave the share.
+/// A scenario that is not on the site, or an account that is signed out, is told plainly and offers nothing.
+class ScenarioShareSheet : public Sheet
+{
+    Q_OBJECT
+
+public:
+    ScenarioShareSheet(std::optional<SyncDocumentIdentity> identity, SiteSyncWorkspace *workspace,
+                       SiteAccountModel &account, QWidget *opener);
+
+private:
+    /// The design that the document's record holds on the site, or why there is none to share.
+    [[nodiscard]] std::variant<qint64, QString> designOf(const std::optional<SyncDocumentIdentity> &identity) const;
+
+    void explain(const QString &text);
+    QCoro::Task<> load();
+    void showCollaborators(const QList<SiteCollaborator> &collaborators);
+    [[nodiscard]] QWidget *row(const SiteCollaborator &collaborator, bool manages);
+    [[nodiscard]] QWidget *invitation();
+    [[nodiscard]] QWidget *leaving();
+
+    /// Runs one change on the site, then shows the list again; a failure shows its text.
+    QCoro::Task<> change(QCoro::Task<> request);
+    QCoro::Task<> leave();
+    void setWorking(bool working);
+
+    QPointer<SiteSyncWorkspace> m_workspace;
+    SiteAccountModel &m_account;
+    qint64 m_design = 0;
+    qint64 m_me = 0;
+    QVBoxLayout *m_body;
+    QWidget *m_content = nullptr;
+    StatusMessage *m_status;
+    bool m_working = false;
+};
