@@ -4,6 +4,7 @@
 #include "site/account/SiteAccountModel.h"
 #include "site/sync/SiteSyncError.h"
 #include "ui/Alert.h"
+#include "ui/IconButton.h"
 #include "ui/Label.h"
 #include "ui/Platform.h"
 #include "ui/SegmentedControl.h"
@@ -70,7 +71,7 @@ ScenarioShareSheet::ScenarioShareSheet(std::optional<SyncDocumentIdentity> ident
     column->addLayout(m_body, 1);
     column->addWidget(m_status);
     column->addWidget(close, 0, Qt::AlignRight);
-    setSizes({420, 260}, {520, 460});
+    setSizes({440, 280}, {560, 480});
 
     const std::variant<qint64, QString> design = designOf(identity);
     if (const auto *reason = std::get_if<QString>(&design)) {
@@ -150,13 +151,12 @@ void ScenarioShareSheet::showCollaborators(const QList<SiteCollaborator> &collab
 QWidget *ScenarioShareSheet::row(const SiteCollaborator &collaborator, bool manages)
 {
     auto *row = new QWidget;
+    row->setMinimumHeight(IconButton::side);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
     const QString name = collaborator.userID == m_me ? collaborator.username + " (vous)" : collaborator.username;
-    auto *label = new Label(name);
-    label->setIcon("independent");
-    line->addWidget(label, 1);
+    line->addWidget(new Label(name), 1);
 
     if (!manages || collaborator.role == SiteShareRole::Owner) {
         line->addWidget(new Label(roleText(collaborator.role), TextStyle::Subheadline, Ink::Secondary));
@@ -172,9 +172,8 @@ QWidget *ScenarioShareSheet::row(const SiteCollaborator &collaborator, bool mana
     });
     line->addWidget(
         new SegmentedControl("Rôle de " + collaborator.username, grantedRoles(), role, SegmentedControl::Look::Small));
-    auto *remove = new StudioButton({"Retirer"}, StudioButton::Look::Borderless, StudioButton::Size::Small);
-    remove->setAccessibleName("Retirer " + collaborator.username);
-    connect(remove, &StudioButton::clicked, this, [this, userID] {
+    auto *remove = new IconButton("Retirer " + collaborator.username, "close", 12);
+    connect(remove, &IconButton::clicked, this, [this, userID] {
         if (!m_working)
             change(m_workspace->service().removeCollaborator(m_design, userID));
     });
