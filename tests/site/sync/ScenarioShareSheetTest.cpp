@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "site/account/SiteAccountModel.h"
+#include "site/account/SiteAuthError.h"
 #include "site/sync/SiteSyncError.h"
 #include "support/Awaiting.h"
 #include "support/Drive.h"
@@ -29,13 +30,14 @@ protected:
         Drive::activate(&window);
     }
 
-    void launch(const QString &teacher)
+    void launch(const QString &teacher, std::optional<SiteOAuthConfiguration> configuration = {})
     {
         model.reset();
         preferences.emplace(folder.path("settings.conf"));
         auto auth = std::make_unique<SiteAccountAuth>(
-            SiteOAuthClient({site.issuer(), site.options().accessPrefix, site.options().refreshPrefix}), *preferences,
-            SiteAccountAuth::keyring(keyring),
+            SiteOAuthClient(configuration.value_or(
+                SiteOAuthConfiguration{site.issuer(), site.options().accessPrefix, site.options().refreshPrefix})),
+            *preferences, SiteAccountAuth::keyring(keyring),
             SiteAccountAuth::browser(site.browser(teacher), QDateTime::currentDateTimeUtc));
         model.emplace(std::move(auth), *preferences, folder.path("SiteSync"));
         resultOf(model->load());
@@ -211,4 +213,11 @@ TEST_F(ScenarioSharing, SaysWhyAScenarioCannotBeSharedAndOffersNothingElse)
     awaitText(signedOut);
     EXPECT_EQ(visibleCount("Quitter ce partage"), 0);
     EXPECT_EQ(visibleCount("Inviter"), 0);
+    Drive::press(Qt::Key_Escape);
+    Drive::await("the sheet closed", [&] { return Drive::visibleWindow<ScenarioShareSheet>() == nullptr; });
+
+    // A build that knows no site says so, rather than ask for a sign-in that cannot happen.
+    launch("claire", SiteOAuthConfiguration{});
+    open(onSite);
+    awaitText(SiteAuthError::text(SiteAuthError::NoSite));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/WhileAlive.h"
 #include "site/account/SiteAccountModel.h"
+#include "site/account/SiteAuthError.h"
 #include "site/sync/SiteSyncError.h"
 #include "ui/Alert.h"
 #include "ui/IconButton.h"
@@ -86,6 +87,8 @@ ScenarioShareSheet::ScenarioShareSheet(std::optional<SyncDocumentIdentity> ident
 
 std::variant<qint64, QString> ScenarioShareSheet::designOf(const std::optional<SyncDocumentIdentity> &identity) const
 {
+    if (!m_account.auth().client().configuration().isConfigured())
+        return SiteAuthError(SiteAuthError::NoSite).message();
     if (!m_workspace || !m_account.auth().user() || !m_account.networkAvailable())
         return QString("Connectez votre compte du site pour voir qui a accès à ce scénario et le partager.");
     if (identity && identity->accountKey != m_workspace->account().key)
