@@ -6,6 +6,7 @@
 
 class AppUpdater;
 class SiteSearchEngine;
+class SiteAccountModel;
 struct AIServices;
 
 /// The windows that exist at most once.
@@ -26,4 +27,5 @@ struct AppContext
     std::function<void()> dismissWelcome;
     std::function<void(const QStringList &paths)> openFiles; ///< Reports its own failures.
     std::function<void()> quit;
+    std::function<SiteAccountModel *()> account; ///< None until the application has started.
 };

@@ -62,7 +62,8 @@ TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences, Brow
                 .openWindow = std::bind_front(&TrevaluneApp::openWindow, this),
                 .dismissWelcome = std::bind_front(&TrevaluneApp::dismissWelcome, this),
                 .openFiles = std::bind_front(&TrevaluneApp::openFiles, this),
-                .quit = std::bind_front(&TrevaluneApp::quit, this)}
+                .quit = std::bind_front(&TrevaluneApp::quit, this),
+                .account = [this] { return m_account.get(); }}
 {
     connect(&m_documents, &DocumentController::showRequested, this, &TrevaluneApp::showEditor);
     connect(&m_documents, &DocumentController::closed, this, &TrevaluneApp::discardEditor);

@@ -1,8 +1,10 @@
 #include "app/AppTest.h"
 #include "app/editor/MomentList.h"
+#include "site/account/SiteAuthError.h"
 #include "site/sync/views/CollaborationToolbarButton.h"
 #include "site/sync/views/PresenceViews.h"
 #include "site/sync/views/ReadOnlyBanner.h"
+#include "site/sync/views/ScenarioShareSheet.h"
 #include "ui/Sheet.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
 #include "ui/markdown/MathAssistant.h"
@@ -252,4 +254,14 @@ TEST_F(EditorTest, TheCollaborationDemonstrationShowsWhereTheCoEditorsAre)
         Drive::find<CollaborationFieldBanner>(sheet)->text().startsWith("Camille Martin modifie aussi ce texte."));
     Drive::click(sheet, "Terminé");
     Drive::await("the editor to close", [] { return !Drive::visibleWindow<MarkdownEditorSheet>(); });
+}
+
+TEST_F(EditorTest, TheShareButtonOpensTheShareSheetWhichTellsWhyThisBuildCannotShare)
+{
+    EditorView *window = launchOn(titled("Plan"), {"--collaboration-demo"});
+    Drive::click(Drive::find<CollaborationToolbarButton>(window));
+    auto *sheet = Drive::window<ScenarioShareSheet>();
+    EXPECT_TRUE(Drive::labels(sheet).contains(SiteAuthError::text(SiteAuthError::NoSite)));
+    Drive::press(Qt::Key_Escape);
+    EXPECT_TRUE(Drive::waitUntil([] { return Drive::visibleWindow<ScenarioShareSheet>() == nullptr; }));
 }

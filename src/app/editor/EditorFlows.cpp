@@ -7,11 +7,15 @@
 #include "discovery/TemplateLibrary.h"
 #include "document/views/ScenarioChoosers.h"
 #include "interchange/views/ScenarioExportView.h"
+#include "site/account/SiteAccountModel.h"
+#include "site/sync/views/ScenarioShareSheet.h"
 #include "ui/Alert.h"
 
-EditorFlows::EditorFlows(EditorState &state, DocumentFlows &document, QWidget *window)
+EditorFlows::EditorFlows(EditorState &state, DocumentFlows &document, std::function<SiteAccountModel *()> account,
+                         QWidget *window)
     : m_state(state)
     , m_document(document)
+    , m_account(std::move(account))
     , m_window(window)
 {
 }
@@ -88,7 +92,14 @@ void EditorFlows::showExport()
 
 void EditorFlows::showShare()
 {
-    Placeholder::openSheet("Partager", "subgroups", m_window);
+    SiteAccountModel *account = m_account ? m_account() : nullptr;
+    if (!account) {
+        Placeholder::openSheet("Partager", "subgroups", m_window);
+        return;
+    }
+    Windows::commitPendingEdit();
+    const std::optional<SyncDocumentIdentity> identity = m_state.document().content().get().syncIdentity;
+    (new ScenarioShareSheet(identity, account->workspace(), *account, m_window))->open();
 }
 
 void EditorFlows::toggleAssistant()

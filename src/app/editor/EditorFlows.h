@@ -4,13 +4,16 @@
 #include "app/editor/EditorActions.h"
 #include "app/editor/EditorState.h"
 
+class SiteAccountModel;
+
 /// What the menus, the toolbar and the sidebar of an editor window do to its scenario, and the sheets they open.
 class EditorFlows : public QObject
 {
     Q_OBJECT
 
 public:
-    EditorFlows(EditorState &state, DocumentFlows &document, QWidget *window);
+    EditorFlows(EditorState &state, DocumentFlows &document, std::function<SiteAccountModel *()> account,
+                QWidget *window);
 
     /// On the start screen, only the templates and the import do anything.
     [[nodiscard]] EditorActions actions();
@@ -24,6 +27,7 @@ public:
     void showImport();
     void showModels();
     void showExport();
+    /// Who has access to the scenario on the site; the sheet says why when there is nobody to show.
     void showShare();
 
 signals:
@@ -35,5 +39,6 @@ private:
 
     EditorState &m_state;
     DocumentFlows &m_document;
+    std::function<SiteAccountModel *()> m_account;
     QWidget *m_window;
 };
