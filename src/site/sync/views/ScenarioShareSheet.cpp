@@ -80,6 +80,7 @@ ScenarioShareSheet::ScenarioShareSheet(std::optional<SyncDocumentIdentity> ident
         return;
     }
     m_design = std::get<qint64>(design);
+    m_service = m_workspace->service();
     m_me = m_account.auth().user()->id;
     explain("Chargement des personnes qui ont accès à ce scénario…");
     load();
@@ -111,7 +112,8 @@ void ScenarioShareSheet::explain(const QString &text)
 
 QCoro::Task<> ScenarioShareSheet::load()
 {
-    const SiteSyncAPI service = m_workspace->service();
+    // Each exchange keeps its own copy of the client, which outlives the sheet and the workspace if need be.
+    const SiteSyncAPI service = *m_service;
     try {
         const QList<SiteCollaborator> collaborators = co_await whileAlive(this, service.collaborators(m_design));
         showCollaborators(collaborators);
@@ -171,14 +173,16 @@ QWidget *ScenarioShareSheet::row(const SiteCollaborator &collaborator, bool mana
     connect(role.notifier(), &ChangeNotifier::changed, row, [this, userID, role, current] {
         const std::optional<SiteShareRole> chosen = SiteShareRole::fromRawValue(role.get());
         if (chosen && role.get() != current && !m_working)
-            change(m_workspace->service().changeRole(m_design, userID, *chosen).then([](SiteCollaborator) {}));
+            change([this, userID, chosen](const SiteSyncAPI &service) {
+                return service.changeRole(m_design, userID, *chosen).then([](SiteCollaborator) {});
+            });
     });
     line->addWidget(
         new SegmentedControl("Rôle de " + collaborator.username, grantedRoles(), role, SegmentedControl::Look::Small));
     auto *remove = new IconButton("Retirer " + collaborator.username, "close", 12);
     connect(remove, &IconButton::clicked, this, [this, userID] {
         if (!m_working)
-            change(m_workspace->service().removeCollaborator(m_design, userID));
+            change([this, userID](const SiteSyncAPI &service) { return service.removeCollaborator(m_design, userID); });
     });
     line->addWidget(remove);
     return row;
@@ -200,7 +204,9 @@ QWidget *ScenarioShareSheet::invitation()
     connect(invite, &StudioButton::clicked, this, [this, who, role] {
         const std::optional<SiteShareRole> chosen = SiteShareRole::fromRawValue(role.get());
         if (!m_working && chosen && !who.get().trimmed().isEmpty())
-            change(m_workspace->service().invite(m_design, who.get().trimmed(), *chosen).then([](SiteCollaborator) {}));
+            change([this, who = who.get().trimmed(), chosen](const SiteSyncAPI &service) {
+                return service.invite(m_design, who, *chosen).then([](SiteCollaborator) {});
+            });
     });
 
     auto *line = new QHBoxLayout;
@@ -238,12 +244,13 @@ QWidget *ScenarioShareSheet::leaving()
     return box;
 }
 
-QCoro::Task<> ScenarioShareSheet::change(QCoro::Task<> request)
+QCoro::Task<> ScenarioShareSheet::change(std::function<QCoro::Task<>(const SiteSyncAPI &)> request)
 {
     setWorking(true);
     m_status->setMessage({}, StatusMessage::Tone::Information);
+    const SiteSyncAPI service = *m_service;
     try {
-        co_await whileAlive(this, std::move(request));
+        co_await whileAlive(this, request(service));
     } catch (const CancellationError &) {
         co_return;
     } catch (...) {
@@ -260,6 +267,8 @@ QCoro::Task<> ScenarioShareSheet::leave()
     setWorking(true);
     m_status->setMessage({}, StatusMessage::Tone::Information);
     try {
+        if (!m_workspace)
+            throw SiteSyncError(SiteSyncError::Unauthorized);
         co_await whileAlive(this, m_workspace->leave(m_design, m_me));
         accept();
     } catch (const CancellationError &) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/SyncDocumentIdentity.h"
-#include "site/sync/SiteCollaborator.h"
+#include "site/sync/SiteSyncAPI.h"
 #include "ui/Sheet.h"
 
 #include <QCoroTask>
@@ -37,12 +37,13 @@ private:
     [[nodiscard]] QWidget *leaving();
 
     /// Runs one change on the site, then shows the list again; a failure shows its text.
-    QCoro::Task<> change(QCoro::Task<> request);
+    QCoro::Task<> change(std::function<QCoro::Task<>(const SiteSyncAPI &)> request);
     QCoro::Task<> leave();
     void setWorking(bool working);
 
     QPointer<SiteSyncWorkspace> m_workspace;
     SiteAccountModel &m_account;
+    std::optional<SiteSyncAPI> m_service;
     qint64 m_design = 0;
     qint64 m_me = 0;
     QVBoxLayout *m_body;
