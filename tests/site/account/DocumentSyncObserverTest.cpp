@@ -1,5 +1,6 @@
 #include "site/account/DocumentSyncObserver.h"
 
+#include "../sync/Pauses.h"
 #include "../sync/SyncingSite.h"
 #include "document/OpenDocument.h"
 #include "site/account/DocumentSyncLabel.h"
@@ -11,29 +12,6 @@
 namespace {
 
 using std::chrono::milliseconds;
-
-/// The observer's waits, which end when the test says so.
-class Pauses
-{
-public:
-    [[nodiscard]] DocumentSyncObserver::Sleep sleep()
-    {
-        return [this](milliseconds duration, std::stop_token stop) { return wait(duration, std::move(stop)); };
-    }
-
-    void elapse() { m_elapsed.wake(); }
-
-    QList<milliseconds> durations;
-
-private:
-    QCoro::Task<> wait(milliseconds duration, std::stop_token stop)
-    {
-        durations.append(duration);
-        co_await m_elapsed.next(stop);
-    }
-
-    Wakeup m_elapsed;
-};
 
 Scenario named(Scenario scenario, const QString &name)
 {

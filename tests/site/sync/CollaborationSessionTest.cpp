@@ -1,37 +1,13 @@
 #include "site/sync/CollaborationSession.h"
 
+#include "Pauses.h"
 #include "SyncingSite.h"
-#include "platform/Wakeup.h"
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
 
 namespace {
 
 using std::chrono::milliseconds;
-
-/// The pauses of the presence loops, which end when the test says so.
-class Pauses
-{
-public:
-    [[nodiscard]] CollaborationSession::Sleep sleep()
-    {
-        return [this](milliseconds duration, std::stop_token stop) { return wait(duration, std::move(stop)); };
-    }
-
-    /// Ends the pauses under way.
-    void elapse() { m_elapsed.wake(); }
-
-    QList<milliseconds> durations;
-
-private:
-    QCoro::Task<> wait(milliseconds duration, std::stop_token stop)
-    {
-        durations.append(duration);
-        co_await m_elapsed.next(stop);
-    }
-
-    Wakeup m_elapsed;
-};
 
 QStringList focusesOf(const CollaborationSession &session)
 {
