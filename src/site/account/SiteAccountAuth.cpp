@@ -203,6 +203,21 @@ QCoro::Task<bool> SiteAccountAuth::writeAndNote(QPointer<SiteAccountAuth> self, 
     co_return true;
 }
 
+QCoro::Task<> SiteAccountAuth::persistUnsaved()
+{
+    const QPointer self(this);
+    const StoredSiteSession unsaved = *m_session;
+    try {
+        co_await persist(unsaved);
+    } catch (...) {
+        throw SiteAuthError(SiteAuthError::Keychain);
+    }
+    if (!self)
+        throw CancellationError();
+    if (m_session == unsaved)
+        m_needsPersistence = false;
+}
+
 QCoro::Task<> SiteAccountAuth::persistQuietly(StoredSiteSession session)
 {
     try {
@@ -350,16 +365,7 @@ QCoro::Task<QString> SiteAccountAuth::bearerToken(QString accountKey, std::stop_
     }
     if (m_needsPersistence) {
         // No token is handed out while the refreshed ones are missing from the keyring.
-        const StoredSiteSession unsaved = *m_session;
-        try {
-            co_await persist(unsaved);
-        } catch (...) {
-            throw SiteAuthError(SiteAuthError::Keychain);
-        }
-        if (!self)
-            throw CancellationError();
-        if (m_session == unsaved)
-            m_needsPersistence = false;
+        co_await persistUnsaved();
         co_return co_await bearerToken(accountKey, stop);
     }
     if (m_session->tokens->accessExpiresAt > m_now().addDuration(refreshMargin))
@@ -388,18 +394,8 @@ QCoro::Task<QString> SiteAccountAuth::refreshedToken(const QString &accountKey, 
             m_needsPersistence = true;
             publish();
         }
-        if (m_needsPersistence && m_session) {
-            const StoredSiteSession unsaved = *m_session;
-            try {
-                co_await persist(unsaved);
-            } catch (...) {
-                throw SiteAuthError(SiteAuthError::Keychain);
-            }
-            if (!self)
-                throw CancellationError();
-            if (m_session == unsaved)
-                m_needsPersistence = false;
-        }
+        if (m_needsPersistence && m_session)
+            co_await persistUnsaved();
         if (m_refreshFlight && m_refreshFlight->id == flight.id)
             m_refreshFlight.reset();
         checkCancellation(stop);

@@ -116,6 +116,8 @@ private:
     /// number of the write; a higher one means that something was written since.
     [[nodiscard]] QCoro::Task<int> persist(StoredSiteSession session);
     QCoro::Task<> persistQuietly(StoredSiteSession session);
+    /// Writes the session that the keyring lacks; throws when the keyring refuses it or this goes meanwhile.
+    QCoro::Task<> persistUnsaved();
     static QCoro::Task<bool> writeAndNote(QPointer<SiteAccountAuth> self, Write write, StoredSiteSession session,
                                           int generation);
 
