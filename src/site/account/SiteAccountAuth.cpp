@@ -357,6 +357,8 @@ QCoro::Task<QString> SiteAccountAuth::bearerToken(QString accountKey, std::stop_
 {
     const QPointer self(this);
     co_await load();
+    if (!self)
+        throw CancellationError();
     if (m_signingOut || !m_session || m_session->accountKey() != accountKey)
         throw SiteSyncError(SiteSyncError::WrongAccount);
     if (!m_session->tokens || !isUsable(*m_session->tokens)) {
