@@ -2,6 +2,9 @@
 #include "app/LaunchView.h"
 #include "site/account/SiteAccountModel.h"
 #include "site/account/SiteAuthError.h"
+#include "site/sync/SiteSyncWorkspace.h"
+#include "site/sync/views/CollaborationToolbarButton.h"
+#include "support/Awaiting.h"
 #include "support/MemorySecretStore.h"
 #include "support/StandInSite.h"
 #include "ui/Alert.h"
@@ -195,4 +198,32 @@ TEST_F(AccountWindowTest, ARememberedAccountOpensOnItsCopiesAfterARestart)
     EXPECT_FALSE(Drive::labels(window).contains("Retrouver ses scénarios sur Mac"));
     EXPECT_EQ(accountItem(window)->text(), "Reconnecter mon compte");
     Drive::press(Qt::Key_Escape);
+}
+
+TEST_F(AccountWindowTest, AnEditOfALinkedDocumentReachesTheSiteOnceTheTeacherPauses)
+{
+    launchOnSite();
+    QWidget *window = openAccountWindow();
+    Drive::click(window, "Se connecter à Trevalune");
+    awaitLabel(window, "Connecté");
+    SiteSyncWorkspace &workspace = *app->account().workspace();
+    const SyncDocumentIdentity identity = workspace.addLocal(titled("Les volcans"));
+    resultOf(workspace.synchronize(identity.id));
+    ASSERT_EQ(site.designs().size(), 1);
+    const qint64 revision = site.designs().first().revision;
+
+    const QString linked = folder.write("Les volcans.json", fileOf(workspace.record(identity.id)->local, identity));
+    const QString other = folder.write("Ailleurs.json", fileOf(titled("Ailleurs"), someIdentity));
+    app->documents().open(other);
+    EXPECT_FALSE(editor()->findChild<CollaborationToolbarButton *>()->isVisible());
+    app->documents().open(linked);
+    EditorView *view = editor();
+    EXPECT_TRUE(view->findChild<CollaborationToolbarButton *>()->isVisible());
+
+    retitle("Les volcans d’Auvergne");
+    Drive::await("the staged edit", [&] { return workspace.record(identity.id)->hasUnsentChanges(); });
+    EXPECT_EQ(site.designs().first().revision, revision);
+    Drive::await("the synchronization", [&] { return site.designs().first().revision == revision + 1; });
+    EXPECT_EQ(site.designs().first().title, "Les volcans d’Auvergne");
+    EXPECT_FALSE(workspace.record(identity.id)->hasUnsentChanges());
 }

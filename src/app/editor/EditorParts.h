@@ -17,5 +17,6 @@ struct EditorParts
     AssistantModel &assistant;
     SiteSearchModel &siteSearch;
     CollaborationSession &collaboration;
+    Binding<bool> linkedToAccount; ///< The document is kept in step with the signed-in account's copy.
     EditorContext context;
 };

@@ -150,9 +150,11 @@ void EditorToolbar::addSharingItems()
     addButton("Exporter", "export", "Exporter le scénario (⇧⌘E)", [this] { m_editor.flows.showExport(); });
     addButton("Mon compte", "account", "Compte et synchronisation du scénario",
               [this] { m_editor.app.openWindow(AppWindow::SiteAccount); });
-    if (m_editor.app.options.collaborationDemo)
-        m_row->addWidget(
-            new CollaborationToolbarButton(&m_editor.collaboration, [this] { m_editor.flows.showShare(); }));
+    auto *share = new CollaborationToolbarButton(&m_editor.collaboration, [this] { m_editor.flows.showShare(); });
+    m_row->addWidget(share);
+    m_editor.linkedToAccount.observe(share, [share, demo = m_editor.app.options.collaborationDemo](bool linked) {
+        share->setVisible(demo || linked);
+    });
 }
 
 QWidget *EditorToolbar::addButton(const QString &title, const QString &icon, const QString &help,

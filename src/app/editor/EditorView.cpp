@@ -9,6 +9,8 @@
 #include "app/editor/SaveProblemBanner.h"
 #include "assistant/views/fieldhelp/FieldAIButton.h"
 #include "discovery/WelcomeView.h"
+#include "site/account/SiteAccountModel.h"
+#include "site/sync/SiteSyncWorkspace.h"
 #include "ui/InitialFocusReset.h"
 #include "ui/StudioSplitter.h"
 #include "ui/Theme.h"
@@ -61,9 +63,13 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
     , m_flows(m_state, m_documentFlows, app.account, this)
     , m_assistant(app.ai())
     , m_siteSearch(app.siteSearch)
-    , m_collaboration([] { return false; })
+    , m_collaboration([account = app.account] {
+        const SiteAccountModel *model = account ? account() : nullptr;
+        return model && model->networkAvailable();
+    })
     , m_presence(&m_collaboration)
-    , m_parts{app, m_state, m_documentFlows, m_flows, m_assistant, m_siteSearch, m_collaboration, makeContext(app)}
+    , m_parts{app,          m_state,         m_documentFlows,   m_flows,         m_assistant,
+              m_siteSearch, m_collaboration, m_linkedToAccount, makeContext(app)}
 {
     setMinimumSize(smallestSize);
     resize(defaultSize.boundedTo(screen()->availableSize()));
@@ -83,11 +89,18 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
             m_documentFlows.adoptIntoFolder();
     });
     QTimer::singleShot(0, this, &EditorView::runOpeningFlows);
+
+    if (SiteAccountModel *account = app.account ? app.account() : nullptr)
+        connect(account, &ChangeNotifier::changed, this, [this] { followAccount(); });
+    // The document may be linked to the account, or let go of it, while it is open.
+    connect(m_document.get(), &ChangeNotifier::changed, this, [this] { followAccount(true); });
+    followAccount();
 }
 
 /// The widgets hold bindings to the members, which would otherwise go before them.
 EditorView::~EditorView()
 {
+    m_sync.reset();
     while (auto *child = findChild<QWidget *>({}, Qt::FindDirectChildrenOnly))
         delete child;
 }
@@ -148,4 +161,28 @@ void EditorView::runOpeningFlows()
         m_flows.showModels();
     if (m_parts.app.options.showExport)
         m_flows.showExport();
+}
+
+/// Keeps an observer while the document belongs to the account's workspace, and a new one for a new workspace.
+void EditorView::followAccount(bool documentOnly)
+{
+    SiteAccountModel *account = m_parts.app.account ? m_parts.app.account() : nullptr;
+    SiteSyncWorkspace *workspace = account ? account->workspace() : nullptr;
+    const std::optional<SyncDocumentIdentity> identity = m_document->content().get().syncIdentity;
+    const bool linked = workspace && identity && identity->accountKey == workspace->account().key;
+    if (!linked) {
+        m_sync.reset();
+        m_syncWorkspace = nullptr;
+    } else if (m_syncWorkspace != workspace) {
+        // Set first: the observer may write to the document while it is made.
+        m_sync.reset();
+        m_syncWorkspace = workspace;
+        m_sync = std::make_unique<DocumentSyncObserver>(
+            *m_document, Binding<Scenario>::holding(m_document->scenario().get()), *workspace, &m_collaboration,
+            [account] { return account->networkAvailable(); },
+            [this](const QString &text) { m_documentFlows.showMessage(text); });
+    } else if (m_sync && !documentOnly) {
+        m_sync->updatePresence();
+    }
+    m_linkedToAccount.set(linked);
 }

@@ -2,6 +2,7 @@
 
 #include "app/editor/EditorParts.h"
 #include "assistant/AssistantModel.h"
+#include "site/account/DocumentSyncObserver.h"
 #include "site/search/SiteSearchModel.h"
 #include "site/sync/CollaborationSession.h"
 #include "site/sync/views/CollaborationPresence.h"
@@ -32,6 +33,7 @@ private:
     void showStudio();
     void showTitle();
     void runOpeningFlows();
+    void followAccount(bool documentOnly = false);
 
     const DocumentController::Document m_document;
     EditorState m_state;
@@ -41,5 +43,9 @@ private:
     SiteSearchModel m_siteSearch;
     CollaborationSession m_collaboration;
     CollaborationPresence m_presence;
+    const Binding<bool> m_linkedToAccount = Binding<bool>::holding(false);
     const EditorParts m_parts;
+    /// While the document belongs to the account's workspace; goes before the session that it runs.
+    std::unique_ptr<DocumentSyncObserver> m_sync;
+    QPointer<SiteSyncWorkspace> m_syncWorkspace;
 };
