@@ -3,6 +3,7 @@
 #include "core/JSONValue.h"
 
 #include <QMap>
+#include <QSslCertificate>
 #include <QUrl>
 
 #include <chrono>
@@ -53,4 +54,6 @@ struct SessionConfiguration
 {
     /// The address to connect to in place of the one asked for, which the "host" header still names.
     std::function<QUrl(QUrl)> route;
+    /// Authorities trusted besides the system's, for a server whose certificate they sign. Verification stays on.
+    QList<QSslCertificate> trustedCertificates;
 };

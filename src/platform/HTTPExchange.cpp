@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 
 namespace {
 
@@ -42,6 +43,11 @@ QNetworkRequest networkRequest(const HTTPRequest &request, const SessionConfigur
     for (const auto &[name, value] : request.headers.asKeyValueRange()) {
         // A line break, in a pasted key for instance, would start another header.
         result.setRawHeader(name, QByteArray(value).replace('\r', "").replace('\n', ""));
+    }
+    if (!session.trustedCertificates.isEmpty()) {
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        trusting.addCaCertificates(session.trustedCertificates);
+        result.setSslConfiguration(trusting);
     }
     result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // HTTP/2 has reasons of its own to repeat a request.

@@ -91,6 +91,25 @@ TEST(BoundedResponse, SendsNothingToAServerThatItCannotVerify)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+TEST(BoundedResponse, TrustsOnlyInTheSessionThatNamesItACertificateOfItsOwn)
+{
+    LoopbackServer server;
+    server.answer("/", 200, "oui");
+    SessionConfiguration trusting;
+    trusting.trustedCertificates = QSslCertificate::fromData(server.certificate());
+    const auto outcomeWith = [](const SessionConfiguration &session, const QUrl &url) {
+        try {
+            return QString(resultOf(BoundedResponse::data(HTTPRequest(url), session, limit)).body);
+        } catch (const UserError &error) {
+            return error.message();
+        }
+    };
+    const QString refused = "La connexion sécurisée au serveur n’a pas pu être vérifiée.";
+    EXPECT_EQ(outcomeWith(trusting, server.url("/")), "oui");
+    EXPECT_EQ(outcomeWith({}, server.url("/")), refused);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
 TEST(BoundedResponse, SendsAPostOnceEvenWhenTheServerHangsUp)
 {
     for (const QByteArray &body : {QByteArray(), QByteArray("a=1"), QByteArray(3'000'000, 'x')}) {
