@@ -90,7 +90,7 @@ void TrevaluneApp::startAccount()
     const Clock clock = QDateTime::currentDateTimeUtc;
     Preferences &preferences = m_context.preferences;
     auto auth =
-        std::make_unique<SiteAccountAuth>(SiteOAuthClient(m_site.configuration), preferences,
+        std::make_unique<SiteAccountAuth>(SiteOAuthClient(m_site.configuration, m_site.session), preferences,
                                           SiteAccountAuth::keyring(m_site.secrets ? *m_site.secrets : m_keyring),
                                           SiteAccountAuth::browser(m_browser, clock), clock);
     m_account = std::make_unique<SiteAccountModel>(std::move(auth), preferences);

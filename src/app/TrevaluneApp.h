@@ -6,6 +6,7 @@
 #include "platform/Keyring.h"
 #include "site/account/SiteOAuthConfiguration.h"
 #include "site/search/SiteSearchEngine.h"
+#include "site/sync/SiteSyncAPI.h"
 
 #include <QMap>
 #include <QPointer>
@@ -19,6 +20,7 @@ struct AccountSite
 {
     SiteOAuthConfiguration configuration = SiteOAuthConfiguration::production();
     SecretStore *secrets = nullptr; ///< Must outlive the application.
+    SessionConfiguration session = SiteSyncAPI::buildSession();
 };
 
 /// The running application: its documents, one editor window for each, and the windows that exist once.

@@ -4,6 +4,7 @@
 #include "platform/BoundedResponse.h"
 #include "platform/TransportError.h"
 #include "site/sync/SiteBuildSettings.h"
+#include "site/sync/SiteSyncAPI.h"
 
 using namespace std::chrono_literals;
 
@@ -61,7 +62,7 @@ SiteSearchPage pageIn(const HTTPResponse &response, qint64 offset)
 
 SiteSearchEngine &SiteSearchEngine::shared()
 {
-    static SiteSearchEngine engine{QUrl(SiteBuildSettings::address)};
+    static SiteSearchEngine engine{QUrl(SiteBuildSettings::address), SiteSyncAPI::buildSession()};
     return engine;
 }
 

@@ -3,6 +3,7 @@
 #include "core/JSON.h"
 #include "core/Uuid.h"
 #include "platform/BoundedResponse.h"
+#include "site/sync/SiteBuildSettings.h"
 #include "site/sync/SiteSyncError.h"
 
 #include <QCryptographicHash>
@@ -141,6 +142,15 @@ JSONObject uploaded(const Scenario &document)
     return document.fields;
 }
 
+}
+
+SessionConfiguration SiteSyncAPI::buildSession()
+{
+    SessionConfiguration session;
+    if (const QString file = QString::fromUtf8(SiteBuildSettings::trustedCertificateFile); !file.isEmpty())
+        session.trustedCertificates =
+            QSslCertificate::fromPath(file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    return session;
 }
 
 QString SiteSyncAPI::accountKey(const QString &text)

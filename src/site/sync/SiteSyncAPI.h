@@ -29,6 +29,10 @@ struct SiteSyncAPI
     Credential credential;
     Unauthorized unauthorized;
 
+    /// How this build reaches its site: besides the system's authorities, it trusts the certificate that the build
+    /// names, if any. A certificate that nothing trusts is still refused.
+    [[nodiscard]] static SessionConfiguration buildSession();
+
     /// The lowercase hexadecimal SHA-256 of the text's UTF-8 bytes.
     [[nodiscard]] static QString accountKey(const QString &text);
 
