@@ -58,6 +58,8 @@ QString Platform::wording(QString text)
         {"votre Mac", "votre ordinateur"},
         {"Votre Mac", "Votre ordinateur"},
         {"sur Mac", "sur cet ordinateur"},
+        {"sur le Mac", "sur cet ordinateur"},
+        {"du Mac", "de cet ordinateur"},
         {"le Finder", "le gestionnaire de fichiers"},
         {"⌘↩", "Ctrl+Retour"},
         {"↩", "Retour"},

@@ -51,6 +51,9 @@ TEST(Platform, WordsTextsForThisDesktop)
 {
     EXPECT_EQ(Platform::wording("Sur ce Mac"), "Sur cet ordinateur");
     EXPECT_EQ(Platform::wording("Retrouver ses scénarios sur Mac"), "Retrouver ses scénarios sur cet ordinateur");
+    EXPECT_EQ(Platform::wording("Le scénario a changé sur le Mac et sur le site."),
+              "Le scénario a changé sur cet ordinateur et sur le site.");
+    EXPECT_EQ(Platform::wording("Version du Mac"), "Version de cet ordinateur");
     EXPECT_EQ(Platform::wording("Afficher dans le Finder"), "Afficher dans le gestionnaire de fichiers");
     EXPECT_EQ(Platform::wording("liste (⌘1), modèle (⇧⌘M), IA (⌥⌘I)"),
               "liste (Ctrl+1), modèle (Ctrl+Maj+M), IA (Ctrl+Alt+I)");
