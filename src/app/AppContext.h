@@ -7,6 +7,7 @@
 class AppUpdater;
 class SiteSearchEngine;
 class SiteAccountModel;
+class SiteDocumentOpener;
 struct AIServices;
 
 /// The windows that exist at most once.
@@ -28,4 +29,5 @@ struct AppContext
     std::function<void(const QStringList &paths)> openFiles; ///< Reports its own failures.
     std::function<void()> quit;
     std::function<SiteAccountModel *()> account; ///< None until the application has started.
+    const SiteDocumentOpener &siteDocuments;     ///< Opens the scenario of a synced record.
 };

@@ -52,6 +52,11 @@ TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences, Brow
     , m_browser(std::move(browser))
     , m_site(std::move(site))
     , m_documents(preferences)
+    , m_siteDocuments(m_documents, preferences,
+                      [this](const DocumentController::Document &opened, const QString &text) {
+                          if (EditorView *editor = m_editors.value(opened.get()))
+                              editor->showMessage(text);
+                      })
     , m_context{.options = m_options,
                 .preferences = preferences,
                 .documents = m_documents,
@@ -63,7 +68,8 @@ TrevaluneApp::TrevaluneApp(LaunchOptions options, Preferences &preferences, Brow
                 .dismissWelcome = std::bind_front(&TrevaluneApp::dismissWelcome, this),
                 .openFiles = std::bind_front(&TrevaluneApp::openFiles, this),
                 .quit = std::bind_front(&TrevaluneApp::quit, this),
-                .account = [this] { return m_account.get(); }}
+                .account = [this] { return m_account.get(); },
+                .siteDocuments = m_siteDocuments}
 {
     connect(&m_documents, &DocumentController::showRequested, this, &TrevaluneApp::showEditor);
     connect(&m_documents, &DocumentController::closed, this, &TrevaluneApp::discardEditor);

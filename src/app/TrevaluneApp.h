@@ -4,6 +4,7 @@
 #include "app/AppUpdater.h"
 #include "platform/Browser.h"
 #include "platform/Keyring.h"
+#include "site/account/SiteDocumentOpener.h"
 #include "site/account/SiteOAuthConfiguration.h"
 #include "site/search/SiteSearchEngine.h"
 #include "site/sync/SiteSyncAPI.h"
@@ -76,6 +77,7 @@ private:
     const Browser::Opener m_browser;
     const AccountSite m_site;
     DocumentController m_documents;
+    SiteDocumentOpener m_siteDocuments;
     AppUpdater m_updater;
     Keyring m_keyring;
     std::unique_ptr<AIServices> m_ai;

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] OpenDocument &document() const { return *m_document; }
     [[nodiscard]] EditorState &state() { return m_state; }
 
+    /// In the window's message alert, which a new message replaces.
+    void showMessage(const QString &text) { m_documentFlows.showMessage(text); }
+
     /// Calls back once the window is closed, and never when the teacher keeps it open.
     void closeThen(const std::function<void()> &closed) { m_documentFlows.close(closed); }
 

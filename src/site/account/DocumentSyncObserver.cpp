@@ -83,16 +83,9 @@ void DocumentSyncObserver::stage()
     const Scenario scenario = m_document.scenario().get();
     try {
         if (scenario != record->local) {
-            // The file missed what the record received since it was last written: it only needs the news.
-            // Content that was neither written nor staged was edited while the account was away, and the
-            // record's content would replace it: it is kept first as a scenario of its own.
-            if (record->fileDigest != SiteSyncRecord::digest(scenario)) {
-                const Scenario copy = SiteSyncWorkspace::namedAsCopy(scenario);
-                m_workspace->addLocal(copy);
-                m_onError(QString("Ce fichier a été modifié alors que votre compte n’était pas ouvert ; vos "
-                                  "modifications sont gardées dans le scénario « %1 ».")
-                              .arg(copy.name()));
-            }
+            // The record's content replaces the file's, unless the file only missed the record's news.
+            if (const std::optional<SiteSyncRecord> copy = m_workspace->keepEditsMadeAway(linked->id, scenario))
+                m_onError(SiteSyncWorkspace::keptEditsNotice(*copy));
             m_checkpoint.set(record->local);
             take(record->local);
             m_workspace->noteFileContent(linked->id, record->local);

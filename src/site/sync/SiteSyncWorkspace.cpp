@@ -421,6 +421,21 @@ SyncDocumentIdentity SiteSyncWorkspace::addLocal(const Scenario &scenario)
     return identity(record.id);
 }
 
+std::optional<SiteSyncRecord> SiteSyncWorkspace::keepEditsMadeAway(const QUuid &id, const Scenario &fileContent)
+{
+    const SiteSyncRecord record = existing(id);
+    if (fileContent == record.local || record.fileDigest == SiteSyncRecord::digest(fileContent))
+        return std::nullopt;
+    return this->record(addLocal(namedAsCopy(fileContent)).id);
+}
+
+QString SiteSyncWorkspace::keptEditsNotice(const SiteSyncRecord &copy)
+{
+    return "Ce fichier a été modifié alors que votre compte n’était pas ouvert ; vos modifications sont gardées "
+           "dans le scénario « "
+           + copy.local.name() + " ».";
+}
+
 SiteSyncRecord SiteSyncWorkspace::copyDeleted(const QUuid &id)
 {
     const qsizetype index = indexOf(id);

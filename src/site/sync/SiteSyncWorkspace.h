@@ -73,6 +73,15 @@ public:
     /// A new record, on this computer only.
     SyncDocumentIdentity addLocal(const Scenario &scenario);
 
+    /// For a file of the record about to take the record's content: when the file holds neither that content nor
+    /// what was last written to or staged from it, it was edited while the account was away, and those edits are
+    /// first kept as a new record of their own, which is returned. A file that merely missed the record's news
+    /// needs no copy.
+    std::optional<SiteSyncRecord> keepEditsMadeAway(const QUuid &id, const Scenario &fileContent);
+
+    /// What the teacher is told of such a copy.
+    [[nodiscard]] static QString keptEditsNotice(const SiteSyncRecord &copy);
+
     /// An unlinked copy of a record deleted on the site, which stays.
     SiteSyncRecord copyDeleted(const QUuid &id);
 
