@@ -1,10 +1,13 @@
 #include "app/AppTest.h"
 #include "app/LaunchView.h"
+#include "document/HiddenKeys.h"
+#include "document/ScenarioFolder.h"
 #include "site/account/SiteAccountModel.h"
 #include "site/account/SiteAuthError.h"
 #include "site/sync/SiteSyncWorkspace.h"
 #include "site/sync/views/CollaborationToolbarButton.h"
 #include "support/Awaiting.h"
+#include "support/DiskFaults.h"
 #include "support/MemorySecretStore.h"
 #include "support/StandInSite.h"
 #include "ui/Alert.h"
@@ -62,6 +65,21 @@ struct AccountWindowTest : AppTest
         Drive::await("a menu", [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); });
         return qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions().last();
     }
+
+    void signIn() const
+    {
+        resultOf(std::move(*app->account().connect()));
+        ASSERT_TRUE(app->account().networkAvailable());
+    }
+
+    /// A new scenario of the scenarios folder, as the launch window writes it, in its window.
+    OpenDocument &openNew(const Scenario &scenario)
+    {
+        app->documents().open(ScenarioFolder::add(scenario, ScenarioFolder::Start::Editor, folder.path()));
+        return editor()->document();
+    }
+
+    static bool isLinked(OpenDocument &document) { return document.content().get().syncIdentity.has_value(); }
 
     LoopbackServer server;
     StandInSite site{server};
@@ -226,4 +244,73 @@ TEST_F(AccountWindowTest, AnEditOfALinkedDocumentReachesTheSiteOnceTheTeacherPau
     Drive::await("the synchronization", [&] { return site.designs().first().revision == revision + 1; });
     EXPECT_EQ(site.designs().first().title, "Les volcans d’Auvergne");
     EXPECT_FALSE(workspace.record(identity.id)->hasUnsentChanges());
+}
+
+TEST_F(AccountWindowTest, ANewScenarioMadeSignedOutIsLinkedOnceTheAccountCanTakeIt)
+{
+    launchOnSite();
+    OpenDocument &document = openNew(titled("Les volcans"));
+    const QString path = document.file()->path();
+    EXPECT_TRUE(document.content().get().pendingUpload);
+    EXPECT_FALSE(isLinked(document));
+
+    signIn();
+    Drive::await("the link", [&] { return isLinked(document); });
+    const SiteSyncWorkspace &workspace = *app->account().workspace();
+    const SyncDocumentIdentity identity = *document.content().get().syncIdentity;
+    EXPECT_EQ(identity.accountKey, workspace.account().key);
+    EXPECT_FALSE(document.content().get().pendingUpload);
+    EXPECT_EQ(workspace.record(identity.id)->local, document.scenario().get());
+    EXPECT_FALSE(document.history().canUndo()) << "no edit of the teacher's";
+
+    Drive::await("the file saved with its identity", [&] {
+        const Scenario saved = savedAt(path);
+        return saved.fields.contains(HiddenKeys::identity) && !saved.fields.contains(HiddenKeys::upload);
+    });
+    Drive::await("the upload", [&] { return site.designs().size() == 1; });
+    EXPECT_EQ(site.designs().first().title, "Les volcans");
+    EXPECT_EQ(workspace.records().size(), 1);
+}
+
+TEST_F(AccountWindowTest, ANewScenarioWaitsForATitleOrAMomentOfItsOwn)
+{
+    launchOnSite();
+    signIn();
+    for (const QString title : {"Sans titre", "   ", "\u00A0Sans titre\t"}) {
+        OpenDocument &document = openNew(titled(title, Scenario::blank()));
+        EXPECT_FALSE(isLinked(document)) << title.toStdString();
+    }
+    OpenDocument &document = editor()->document();
+    retitle("   ");
+    EXPECT_FALSE(isLinked(document));
+    EXPECT_TRUE(app->account().workspace()->records().isEmpty());
+    retitle("Les volcans");
+    EXPECT_TRUE(isLinked(document));
+    EXPECT_EQ(app->account().workspace()->records().size(), 1);
+}
+
+TEST_F(AccountWindowTest, AnUntitledScenarioIsNotLinked)
+{
+    launchOnSite();
+    signIn();
+    app->documents().openUntitled({.scenario = titled("Les volcans"), .enteredEditor = true, .pendingUpload = true});
+    OpenDocument &document = editor()->document();
+    EXPECT_FALSE(document.file());
+    EXPECT_FALSE(isLinked(document));
+    EXPECT_TRUE(app->account().workspace()->records().isEmpty());
+}
+
+TEST_F(AccountWindowTest, ALinkThatCannotBeSavedIsToldAndStaysPending)
+{
+    launchOnSite();
+    signIn();
+    const QString account = app->account().workspace()->workingFileURL(QUuid()).section('/', 0, -3);
+    ASSERT_TRUE(QDir().mkpath(account));
+    const UnwritableFolder locked(account);
+    OpenDocument &document = openNew(titled("Les volcans"));
+    const QString told = answer("Fermer");
+    EXPECT_TRUE(told.startsWith("Trevalune\nImpossible de créer le dossier")) << told.toStdString();
+    EXPECT_FALSE(isLinked(document));
+    EXPECT_TRUE(document.content().get().pendingUpload);
+    EXPECT_TRUE(app->account().workspace()->records().isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "app/editor/SaveProblemBanner.h"
 #include "assistant/views/fieldhelp/FieldAIButton.h"
 #include "discovery/WelcomeView.h"
+#include "document/ScenarioFolder.h"
 #include "site/account/SiteAccountModel.h"
 #include "site/sync/SiteSyncWorkspace.h"
 #include "ui/InitialFocusReset.h"
@@ -16,6 +17,7 @@
 #include "ui/Theme.h"
 
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
@@ -90,10 +92,17 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
     });
     QTimer::singleShot(0, this, &EditorView::runOpeningFlows);
 
-    if (SiteAccountModel *account = app.account ? app.account() : nullptr)
-        connect(account, &ChangeNotifier::changed, this, [this] { followAccount(); });
+    if (SiteAccountModel *account = app.account ? app.account() : nullptr) {
+        connect(account, &ChangeNotifier::changed, this, [this] {
+            followAccount();
+            followUploadReadiness();
+        });
+    }
     // The document may be linked to the account, or let go of it, while it is open.
-    connect(m_document.get(), &ChangeNotifier::changed, this, [this] { followAccount(true); });
+    connect(m_document.get(), &ChangeNotifier::changed, this, [this] {
+        followAccount(true);
+        followUploadReadiness();
+    });
     followAccount();
 }
 
@@ -110,6 +119,13 @@ void EditorView::closeEvent(QCloseEvent *event)
 {
     m_documentFlows.close();
     event->setAccepted(isHidden());
+}
+
+void EditorView::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        followUploadReadiness(true);
 }
 
 EditorContext EditorView::makeContext(const AppContext &app)
@@ -185,4 +201,43 @@ void EditorView::followAccount(bool documentOnly)
         m_sync->updatePresence();
     }
     m_linkedToAccount.set(linked);
+}
+
+UploadReadiness EditorView::uploadReadiness() const
+{
+    const ScenarioDocument content = m_document->content().get();
+    const SiteAccountModel *account = m_parts.app.account ? m_parts.app.account() : nullptr;
+    return {.pending = content.pendingUpload && !content.syncIdentity,
+            .connected = account && account->networkAvailable(),
+            .hasContent = ScenarioFolder::hasContent(content.scenario)};
+}
+
+/// Tries the link when the window comes on screen, and again whenever what it depends on changes.
+void EditorView::followUploadReadiness(bool appeared)
+{
+    const UploadReadiness readiness = uploadReadiness();
+    if (!appeared && (isHidden() || readiness == m_uploadReadiness))
+        return;
+    m_uploadReadiness = readiness;
+    linkNewScenarioToAccount();
+}
+
+/// A scenario made on this computer becomes a record of the account as soon as the account can take it. What
+/// is missing (no account, no file yet, nothing written in it) is simply waited for.
+void EditorView::linkNewScenarioToAccount()
+{
+    SiteAccountModel *account = m_parts.app.account ? m_parts.app.account() : nullptr;
+    ScenarioDocument content = m_document->content().get();
+    if (!m_state.isStarted() || !content.pendingUpload || content.syncIdentity || !m_document->file() || !account
+        || !account->networkAvailable() || !account->workspace() || !ScenarioFolder::hasContent(content.scenario))
+        return;
+    try {
+        content.syncIdentity = account->workspace()->addLocal(content.scenario);
+    } catch (const UserError &error) {
+        m_documentFlows.showMessage(error.message());
+        return;
+    }
+    // Not an edit of the scenario: saved, and never undone. The observer that it brings starts from here.
+    content.pendingUpload = false;
+    m_document->content().set(content);
 }

@@ -9,6 +9,16 @@
 
 #include <QMainWindow>
 
+/// What decides whether a new scenario can be linked to the account; the link is tried whenever it changes.
+struct UploadReadiness
+{
+    bool pending = false; ///< The document is new here, and linked to no record yet.
+    bool connected = false;
+    bool hasContent = false;
+
+    bool operator==(const UploadReadiness &) const = default;
+};
+
 /// The window of one document: the start screen until the document is entered, then the studio.
 class EditorView : public QMainWindow
 {
@@ -29,6 +39,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     [[nodiscard]] EditorContext makeContext(const AppContext &app);
@@ -37,6 +48,9 @@ private:
     void showTitle();
     void runOpeningFlows();
     void followAccount(bool documentOnly = false);
+    [[nodiscard]] UploadReadiness uploadReadiness() const;
+    void followUploadReadiness(bool appeared = false);
+    void linkNewScenarioToAccount();
 
     const DocumentController::Document m_document;
     EditorState m_state;
@@ -51,4 +65,5 @@ private:
     /// While the document belongs to the account's workspace; goes before the session that it runs.
     std::unique_ptr<DocumentSyncObserver> m_sync;
     QPointer<SiteSyncWorkspace> m_syncWorkspace;
+    std::optional<UploadReadiness> m_uploadReadiness; ///< As the last link attempt found it.
 };
