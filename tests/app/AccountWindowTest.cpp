@@ -241,7 +241,9 @@ TEST_F(AccountWindowTest, AnEditOfALinkedDocumentReachesTheSiteOnceTheTeacherPau
     retitle("Les volcans d’Auvergne");
     Drive::await("the staged edit", [&] { return workspace.record(identity.id)->hasUnsentChanges(); });
     EXPECT_EQ(site.designs().first().revision, revision);
-    Drive::await("the synchronization", [&] { return site.designs().first().revision == revision + 1; });
+    // The site counts the new revision before its answer has crossed back: wait for the record to take it.
+    Drive::await("the synchronization", [&] { return workspace.record(identity.id)->revision == revision + 1; });
+    EXPECT_EQ(site.designs().first().revision, revision + 1);
     EXPECT_EQ(site.designs().first().title, "Les volcans d’Auvergne");
     EXPECT_FALSE(workspace.record(identity.id)->hasUnsentChanges());
 }
