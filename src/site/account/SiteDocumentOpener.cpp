@@ -83,8 +83,11 @@ std::optional<SiteSyncRecord> SiteDocumentOpener::refresh(const QString &path, c
     const auto held = Result<ScenarioDocument>::of([&] { return ScenarioDocument::fromData(bytes.value(), path); });
     if (!held || held->scenario == record.local)
         return std::nullopt; // Opening what cannot be read will say why; nothing in it is overwritten.
-    // A copy first, so that the teacher's edits are safe before the file is overwritten.
+    // A copy first, so that the teacher's edits are safe before the file is overwritten. Once they are, the file
+    // merely lacks the record's content: should the write fail, the next attempt makes no second copy.
     const std::optional<SiteSyncRecord> copy = workspace.keepEditsMadeAway(record.id, held->scenario);
+    if (copy)
+        noteWritten(workspace, record.id, held->scenario);
     Files::writeAtomically(path, content);
     noteWritten(workspace, record.id, record.local);
     return copy;

@@ -173,6 +173,24 @@ TEST_F(SiteDocumentOpenerTest, OnlyTheFirstOfSeveralLinkedFilesIsConsidered)
     EXPECT_EQ(workspace->records().size(), 1);
 }
 
+TEST_F(SiteDocumentOpenerTest, EditsKeptBeforeARefreshThatFailedAreNotKeptTwice)
+{
+    const QString path = linkedFile("Volcans.json", titled("Les volcans, revus dans le train", record().local));
+    {
+        const UnwritableFolder locked(scenarios.path());
+        EXPECT_FALSE(errorOf([&] {
+                         open();
+                         return 0;
+                     }).isEmpty());
+    }
+    EXPECT_TRUE(documents.documents().isEmpty());
+    ASSERT_EQ(workspace->records().size(), 2) << "the edits are safe";
+    open();
+    EXPECT_EQ(Files::read(path), recordFile());
+    EXPECT_EQ(workspace->records().size(), 2);
+    EXPECT_EQ(shownPath(), path);
+}
+
 TEST_F(SiteDocumentOpenerTest, FailuresAreThrownAndOpenNothing)
 {
     const QString refusal = [&] {
