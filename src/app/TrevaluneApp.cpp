@@ -107,9 +107,7 @@ void TrevaluneApp::startAccount()
         else if (!m_windows.isEmpty())
             Windows::bringToFront(m_windows.last());
     });
-    m_account->setRemovalHandler([this, &preferences](const SyncDocumentIdentity &identity, const QString &file) {
-        SiteDeletionCleanup::apply(identity, file, m_documents, preferences);
-    });
+    m_account->setRemovalHandler(libraryDocuments().cleanUp);
     m_account->startAutomaticRefresh([](QObject *context, std::function<void()> react) {
         QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context,
                          [react = std::move(react)](Qt::ApplicationState state) {
@@ -251,11 +249,22 @@ QWidget *TrevaluneApp::makeWindow(AppWindow id)
     else if (id == AppWindow::License)
         window->setCentralWidget(new LicenseWindow);
     else
-        window->setCentralWidget(new SiteAccountView(*m_account, m_browser));
+        window->setCentralWidget(new SiteAccountView(*m_account, m_browser, libraryDocuments()));
     window->resize(scene.size);
     if (id == AppWindow::License)
         window->layout()->setSizeConstraint(QLayout::SetMinimumSize);
     return window;
+}
+
+SiteLibraryDocuments TrevaluneApp::libraryDocuments()
+{
+    return {
+        .open = [this](const QUuid &id, SiteSyncWorkspace &workspace) { m_documents.open(workspace.workingFile(id)); },
+        .cleanUp =
+            [this](const SyncDocumentIdentity &identity, const QString &file) {
+                SiteDeletionCleanup::apply(identity, file, m_documents, m_context.preferences);
+            },
+    };
 }
 
 /// Where to show a message that concerns no window in particular.

@@ -6,6 +6,7 @@
 #include "platform/Keyring.h"
 #include "site/account/SiteDocumentOpener.h"
 #include "site/account/SiteOAuthConfiguration.h"
+#include "site/account/views/SiteLibraryView.h"
 #include "site/search/SiteSearchEngine.h"
 #include "site/sync/SiteSyncAPI.h"
 
@@ -70,6 +71,7 @@ private:
     void openWindow(AppWindow id);
     void dismissWelcome();
     [[nodiscard]] QWidget *makeWindow(AppWindow id);
+    [[nodiscard]] SiteLibraryDocuments libraryDocuments();
     [[nodiscard]] QWidget *frontWindow();
     void track(QWidget *window);
 

@@ -11,6 +11,13 @@ FA::FA(QString name, double size, Ink ink, QWidget *parent)
     setFixedSize(Icons::extent(size), Icons::extent(size));
 }
 
+void FA::setSymbol(const QString &name, Ink ink)
+{
+    m_name = name;
+    m_ink = ink;
+    update();
+}
+
 void FA::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -10,6 +10,8 @@ class FA : public QWidget
 public:
     FA(QString name, double size, Ink ink = Ink::Secondary, QWidget *parent = nullptr);
 
+    void setSymbol(const QString &name, Ink ink);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/HoverButton.h"
+#include "ui/StudioStyle.h"
 
 /// A square button that shows only a symbol; its title is its tooltip. It takes the accent colour while checked.
 class IconButton : public HoverButton
@@ -14,6 +15,9 @@ public:
 
     void setSymbol(const QString &icon);
 
+    /// The colour of the symbol while not checked; a destructive button is `Ink::Danger`.
+    void setInk(Ink ink);
+
     [[nodiscard]] QSize sizeHint() const override { return {side, side}; }
 
 protected:
@@ -22,4 +26,5 @@ protected:
 private:
     QString m_icon;
     double m_size;
+    Ink m_ink = Ink::Secondary;
 };

@@ -59,6 +59,11 @@ QColor StudioStyle::ink(const QPalette &palette, Ink ink)
     return primary(palette);
 }
 
+QColor StudioStyle::platformGray()
+{
+    return QColor(0x8E8E93);
+}
+
 QColor StudioStyle::color(const QString &type)
 {
     return QColor(hex(type));

@@ -37,6 +37,9 @@ namespace StudioStyle {
 
 [[nodiscard]] QColor ink(const QPalette &palette, Ink ink);
 
+/// The platform's neutral grey, the same in light and dark.
+[[nodiscard]] QColor platformGray();
+
 /// The colour of a learning type. An unknown type is "undefined".
 [[nodiscard]] QColor color(const QString &type);
 

@@ -58,6 +58,13 @@ struct AccountWindowTest : AppTest
         Drive::await(text, [&] { return Drive::labels(window).contains(text); });
     }
 
+    /// Signed in, once the library has fetched the site's list, which keeps the account busy meanwhile.
+    void awaitSignedIn(QWidget *window) const
+    {
+        awaitLabel(window, "Connecté");
+        Drive::await("the account at rest", [this] { return !app->account().busy(); });
+    }
+
     /// The last item of the menu "Compte", which is left open.
     static QAction *accountItem(QWidget *window)
     {
@@ -111,7 +118,7 @@ TEST_F(AccountWindowTest, SignsInThroughTheBrowserAndComesBackToTheWindow)
     Drive::click(window, "Se connecter à Trevalune");
     awaitLabel(window, "claire");
     EXPECT_TRUE(Drive::labels(window).contains("claire@college.example"));
-    EXPECT_TRUE(Drive::labels(window).contains("Connecté"));
+    awaitSignedIn(window);
     EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_TRUE(pages.first().toString().startsWith(site.issuer().toString()));
 
@@ -180,7 +187,7 @@ TEST_F(AccountWindowTest, TheKeyringsTroubleStaysAtTheBottomUntilAWriteSucceeds)
     launchOnSite();
     QWidget *window = openAccountWindow();
     Drive::click(window, "Se connecter à Trevalune");
-    awaitLabel(window, "Connecté");
+    awaitSignedIn(window);
 
     keyring.refusesWrites = true;
     Drive::click(window, "Compte");
@@ -195,7 +202,7 @@ TEST_F(AccountWindowTest, TheKeyringsTroubleStaysAtTheBottomUntilAWriteSucceeds)
 
     keyring.refusesWrites = false;
     Drive::click(window, "Reconnecter mon compte");
-    awaitLabel(window, "Connecté");
+    awaitSignedIn(window);
     Drive::await("the bar to go", [&] { return !Drive::labels(window).contains(trouble); });
 }
 
@@ -204,7 +211,7 @@ TEST_F(AccountWindowTest, ARememberedAccountOpensOnItsCopiesAfterARestart)
     launchOnSite();
     QWidget *window = openAccountWindow();
     Drive::click(window, "Se connecter à Trevalune");
-    awaitLabel(window, "Connecté");
+    awaitSignedIn(window);
     Drive::click(window, "Compte");
     Drive::chooseMenuItem("Se déconnecter");
     Drive::await("the sign-out", [this] { return app->account().action() == SiteAccountModel::Action::Idle; });
@@ -223,7 +230,7 @@ TEST_F(AccountWindowTest, AnEditOfALinkedDocumentReachesTheSiteOnceTheTeacherPau
     launchOnSite();
     QWidget *window = openAccountWindow();
     Drive::click(window, "Se connecter à Trevalune");
-    awaitLabel(window, "Connecté");
+    awaitSignedIn(window);
     SiteSyncWorkspace &workspace = *app->account().workspace();
     const SyncDocumentIdentity identity = workspace.addLocal(titled("Les volcans"));
     resultOf(workspace.synchronize(identity.id));
@@ -245,7 +252,7 @@ TEST_F(AccountWindowTest, AnEditOfALinkedDocumentReachesTheSiteOnceTheTeacherPau
     Drive::await("the synchronization", [&] { return workspace.record(identity.id)->revision == revision + 1; });
     EXPECT_EQ(site.designs().first().revision, revision + 1);
     EXPECT_EQ(site.designs().first().title, "Les volcans d’Auvergne");
-    EXPECT_FALSE(workspace.record(identity.id)->hasUnsentChanges());
+    Drive::await("the record settled", [&] { return !workspace.record(identity.id)->hasUnsentChanges(); });
 }
 
 TEST_F(AccountWindowTest, ANewScenarioMadeSignedOutIsLinkedOnceTheAccountCanTakeIt)

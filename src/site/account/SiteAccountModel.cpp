@@ -245,6 +245,12 @@ void SiteAccountModel::setWorkspace(std::shared_ptr<SiteSyncWorkspace> workspace
     emit changed();
 }
 
+void SiteAccountModel::report(const std::exception_ptr &failure)
+{
+    if (std::optional<QString> text = describe(failure))
+        setMessage(std::move(text));
+}
+
 void SiteAccountModel::setAction(Action action)
 {
     m_action = action;

@@ -69,6 +69,9 @@ public:
     /// Calls off the sign-in that runs, which then ends without a message. Nothing otherwise.
     void cancelConnect();
 
+    /// Tells the teacher what went wrong in an action of the account window; a cancellation is silent.
+    void report(const std::exception_ptr &failure);
+
     /// The teacher has read the message.
     void dismissMessage() { setMessage(std::nullopt); }
 

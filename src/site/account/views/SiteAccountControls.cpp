@@ -102,6 +102,12 @@ SiteRowGlyph::SiteRowGlyph(QString symbol, QColor tint, QWidget *parent)
     setFixedSize(30, 30);
 }
 
+void SiteRowGlyph::setSymbol(const QString &symbol)
+{
+    m_symbol = symbol;
+    update();
+}
+
 void SiteRowGlyph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

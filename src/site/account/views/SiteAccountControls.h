@@ -67,6 +67,8 @@ class SiteRowGlyph : public QWidget
 public:
     SiteRowGlyph(QString symbol, QColor tint, QWidget *parent = nullptr);
 
+    void setSymbol(const QString &symbol);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Browser.h"
+#include "site/account/views/SiteLibraryView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +20,8 @@ class SiteAccountView : public QWidget
 
 public:
     /// The browser shows the profile page on the site.
-    SiteAccountView(SiteAccountModel &model, Browser::Opener browser, QWidget *parent = nullptr);
+    SiteAccountView(SiteAccountModel &model, Browser::Opener browser, SiteLibraryDocuments documents,
+                    QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
