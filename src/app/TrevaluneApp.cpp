@@ -259,7 +259,7 @@ QWidget *TrevaluneApp::makeWindow(AppWindow id)
 SiteLibraryDocuments TrevaluneApp::libraryDocuments()
 {
     return {
-        .open = [this](const QUuid &id, SiteSyncWorkspace &workspace) { m_documents.open(workspace.workingFile(id)); },
+        .opener = m_siteDocuments,
         .cleanUp =
             [this](const SyncDocumentIdentity &identity, const QString &file) {
                 SiteDeletionCleanup::apply(identity, file, m_documents, m_context.preferences);

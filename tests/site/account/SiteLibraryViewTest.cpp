@@ -7,6 +7,7 @@
 #include "site/account/views/SiteAccountView.h"
 #include "site/account/views/SiteLibraryRows.h"
 #include "site/sync/SiteSyncError.h"
+#include "site/sync/views/SiteConflictView.h"
 #include "support/Awaiting.h"
 #include "support/DocumentTesting.h"
 #include "support/Drive.h"
@@ -49,6 +50,7 @@ protected:
         preferences.emplace(folder.path("settings.conf"));
         preferences->setValue(ScenarioFolder::preferenceKey, scenarios.path());
         documents.emplace(*preferences);
+        opener.emplace(*documents, *preferences);
         auto auth = std::make_unique<SiteAccountAuth>(
             SiteOAuthClient(
                 SiteOAuthConfiguration{site.issuer(), site.options().accessPrefix, site.options().refreshPrefix}),
@@ -66,8 +68,7 @@ protected:
     SiteLibraryDocuments libraryDocuments()
     {
         return {
-            .open = [this](const QUuid &id,
-                           SiteSyncWorkspace &workspace) { documents->open(workspace.workingFile(id)); },
+            .opener = *opener,
             .cleanUp =
                 [this](const SyncDocumentIdentity &identity, const QString &file) {
                     SiteDeletionCleanup::apply(identity, file, *documents, *preferences);
@@ -186,6 +187,7 @@ protected:
     MemorySecretStore keyring;
     std::optional<Preferences> preferences;
     std::optional<DocumentController> documents;
+    std::optional<SiteDocumentOpener> opener;
     std::optional<SiteAccountModel> model;
     std::unique_ptr<SiteAccountView> view;
 };
@@ -314,11 +316,6 @@ TEST_F(SiteLibrary, ADesignSharedWithTheTeacherIsLeftNotDeleted)
     const SiteSyncRecord record = workspace().records().first();
     EXPECT_EQ(record.remoteID, debate);
 
-    // Edits that the site has not received, as in a conflict, are lost with the share.
-    SiteSyncRecord inConflict = record;
-    inConflict.remoteConflict = SiteDesign{};
-    EXPECT_EQ(view->findChild<SiteLibraryView *>()->removalWarning(inConflict),
-              QString(SiteLibraryView::leaveWarning) + " Les modifications pas encore envoyées seront perdues.");
     workspace().stage({record.id, workspace().account().key}, titled("Le grand débat"), record.local);
 
     Drive::click(row<SiteLocalRow>("Le grand débat"), "Quitter le partage");
@@ -406,4 +403,41 @@ TEST_F(SiteLibrary, ControlsWaitWhileARecordSynchronizesADesignOpensOrTheAccount
     EXPECT_FALSE(Drive::find<IconButton>(view.get(), "Actualiser")->isEnabled());
     model->cancelConnect();
     resultOf(std::move(*connecting));
+}
+
+TEST_F(SiteLibrary, ASynchronizationThatEndsInConflictOpensTheReviewAndAFailedOneTellsWhy)
+{
+    sharedByHugo("Le vote", SiteShareRole::Viewer);
+    signIn("claire");
+    Drive::await("the shared design", [this] { return listsOnSite("Le vote"); });
+    Drive::click(row<SiteRemoteRow>("Le vote"), "Ouvrir");
+    Drive::await("the downloaded copy", [this] { return lists("Le vote") && !listsOnSite("Le vote"); });
+    const SiteSyncRecord record = workspace().records().first();
+    EXPECT_TRUE(record.readOnly.value_or(false));
+    // Edits that a viewer cannot send.
+    workspace().stage({record.id, workspace().account().key}, titled("Le vote à main levée"), record.local);
+
+    Drive::click(row<SiteLocalRow>("Le vote à main levée"), "Synchroniser");
+    auto *review = Drive::window<SiteConflictView>();
+    EXPECT_EQ(workspace().record(record.id)->status(), SiteSyncStatus::Conflict);
+    Drive::press(Qt::Key_Escape);
+    Drive::await("the review closed", [] { return !Drive::visibleWindow<SiteConflictView>(); });
+    (void)review;
+
+    // The edits that the conflict holds go with the share.
+    Drive::click(row<SiteLocalRow>("Le vote à main levée"), "Quitter le partage");
+    EXPECT_EQ(confirm("Annuler"),
+              "Quitter ce scénario partagé ?\n" + leaving + " Les modifications pas encore envoyées seront perdues.");
+    Drive::click(row<SiteLocalRow>("Le vote à main levée"), "Examiner");
+    (void)Drive::window<SiteConflictView>();
+    Drive::press(Qt::Key_Escape);
+    Drive::await("the review closed", [] { return !Drive::visibleWindow<SiteConflictView>(); });
+
+    const SiteSyncRecord own = synced("Les volcans");
+    workspace().stage({own.id, workspace().account().key}, titled("Les volcans actifs"), own.local);
+    resultOf(workspace().service().deleteDesign(*own.remoteID, *own.revision));
+    Drive::click(row<SiteLocalRow>("Les volcans actifs"), "Synchroniser");
+    EXPECT_EQ(told(), "Mon compte\n" + SiteSyncError(SiteSyncError::Missing).message());
+    EXPECT_FALSE(Drive::visibleWindow<SiteConflictView>());
+    EXPECT_TRUE(Drive::labels(row<SiteLocalRow>("Les volcans actifs")).contains("Supprimé sur le site"));
 }

@@ -8,6 +8,7 @@
 #include "site/account/views/SiteLibraryRows.h"
 #include "site/sync/SiteShareRole.h"
 #include "site/sync/SiteSyncWorkspace.h"
+#include "site/sync/views/SiteConflictView.h"
 #include "ui/Alert.h"
 #include "ui/FormSection.h"
 #include "ui/IconButton.h"
@@ -416,7 +417,7 @@ void SiteLibraryView::Flow::open(const QUuid &id) const
     if (!workspace)
         return;
     try {
-        documents.open(id, *workspace);
+        documents.opener.open(id, *workspace);
     } catch (...) {
         report(std::current_exception());
     }
@@ -566,6 +567,17 @@ void SiteLibraryView::Flow::finish(const QString &key) const
 
 void SiteLibraryView::examine(const QUuid &id)
 {
+    if (!m_workspace)
+        return;
+    // A review of another record gives way to this one.
+    if (m_conflictSheet)
+        m_conflictSheet->close();
     m_examining = id;
-    // The review of the conflict comes here.
+    auto *sheet = new SiteConflictView(*m_workspace, id, this);
+    m_conflictSheet = sheet;
+    connect(sheet, &QDialog::finished, this, [this, sheet] {
+        if (m_conflictSheet == sheet)
+            m_examining.reset();
+    });
+    sheet->open();
 }

@@ -3,6 +3,7 @@
 #include "core/Binding.h"
 #include "model/SyncDocumentIdentity.h"
 #include "platform/Browser.h"
+#include "site/account/SiteDocumentOpener.h"
 #include "site/sync/SiteSyncRecord.h"
 #include "ui/KeyedRows.h"
 
@@ -28,8 +29,8 @@ struct SiteRemoteRowState;
 /// What the library does with the documents of a scenario.
 struct SiteLibraryDocuments
 {
-    /// Brings the record's scenario to the front in its window, or opens it. Throws a `UserError`.
-    std::function<void(const QUuid &id, SiteSyncWorkspace &workspace)> open;
+    /// Brings the record's scenario to the front in its window, or opens it.
+    const SiteDocumentOpener &opener;
     /// Closes the open documents of a scenario that is gone and moves its files to the Trash.
     std::function<void(const SyncDocumentIdentity &identity, const QString &workingFile)> cleanUp;
 };
@@ -133,6 +134,7 @@ private:
     std::optional<SiteSyncRecord> m_removing;
     std::optional<SiteDesignSummary> m_removingRemote;
     QSet<QString> m_deleting;
+    QPointer<QWidget> m_conflictSheet;
 
     SiteLibraryRefreshID m_refreshID;
     std::stop_source m_refreshRun;
