@@ -401,6 +401,14 @@ TEST_F(SiteLibrary, ControlsWaitWhileARecordSynchronizesADesignOpensOrTheAccount
     EXPECT_FALSE(button(row<SiteLocalRow>("Brouillon"), "Supprimer")->isEnabled());
     EXPECT_TRUE(button(row<SiteLocalRow>("Brouillon"), "Ouvrir")->isEnabled());
     EXPECT_FALSE(Drive::find<IconButton>(view.get(), "Actualiser")->isEnabled());
+    const qsizetype open = documents->documents().size();
+    Drive::click(row<SiteLocalRow>("Brouillon"), QPoint(60, 10), Qt::RightButton);
+    Drive::await("the row's menu", [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); });
+    const QList<QAction *> items = qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions();
+    EXPECT_EQ(items.last()->text(), "Supprimer…");
+    EXPECT_FALSE(items.last()->isEnabled());
+    Drive::chooseMenuItem("Ouvrir");
+    EXPECT_EQ(documents->documents().size(), open + 1);
     model->cancelConnect();
     resultOf(std::move(*connecting));
 }
