@@ -1,5 +1,5 @@
-#include "app/AppTest.h"
 #include "app/LaunchView.h"
+#include "app/SiteAppTest.h"
 #include "document/HiddenKeys.h"
 #include "document/ScenarioFolder.h"
 #include "site/account/SiteAccountModel.h"
@@ -8,8 +8,6 @@
 #include "site/sync/views/CollaborationToolbarButton.h"
 #include "support/Awaiting.h"
 #include "support/DiskFaults.h"
-#include "support/MemorySecretStore.h"
-#include "support/StandInSite.h"
 #include "ui/Alert.h"
 #include "ui/Platform.h"
 
@@ -17,30 +15,8 @@
 
 namespace {
 
-/// The application against the stand-in site, with a keyring in memory and a browser that the test steers.
-struct AccountWindowTest : AppTest
+struct AccountWindowTest : SiteAppTest
 {
-    AccountWindowTest()
-    {
-        server.beTrusted();
-        site.addUser("claire", "claire@college.example");
-    }
-
-    void launchOnSite()
-    {
-        app.reset();
-        const SiteOAuthConfiguration configuration{site.issuer(), site.options().accessPrefix,
-                                                   site.options().refreshPrefix};
-        app = std::make_unique<TrevaluneApp>(
-            LaunchOptions::parse({}), preferences,
-            [this](const QUrl &page) {
-                pages.append(page);
-                return page.path() == "/profile.php" || !browser || browser(page);
-            },
-            SiteSearchEngine::shared(), AccountSite{configuration, &keyring});
-        app->start();
-    }
-
     /// From the row of the launch window.
     static QWidget *openAccountWindow()
     {
@@ -87,12 +63,6 @@ struct AccountWindowTest : AppTest
     }
 
     static bool isLinked(OpenDocument &document) { return document.content().get().syncIdentity.has_value(); }
-
-    LoopbackServer server;
-    StandInSite site{server};
-    MemorySecretStore keyring;
-    Browser::Opener browser = site.browser("claire");
-    QList<QUrl> pages;
 };
 
 }

@@ -1,6 +1,5 @@
 #include "app/editor/EditorFlows.h"
 
-#include "app/Placeholder.h"
 #include "app/Windows.h"
 #include "board/BoardActions.h"
 #include "board/BoardEdits.h"
@@ -8,14 +7,15 @@
 #include "document/views/ScenarioChoosers.h"
 #include "interchange/views/ScenarioExportView.h"
 #include "site/account/SiteAccountModel.h"
+#include "site/account/views/ScenarioSyncSheet.h"
+#include "site/sync/SiteSyncError.h"
 #include "site/sync/views/ScenarioShareSheet.h"
 #include "ui/Alert.h"
 
-EditorFlows::EditorFlows(EditorState &state, DocumentFlows &document, std::function<SiteAccountModel *()> account,
-                         QWidget *window)
+EditorFlows::EditorFlows(EditorState &state, DocumentFlows &document, const AppContext &app, QWidget *window)
     : m_state(state)
     , m_document(document)
-    , m_account(std::move(account))
+    , m_app(app)
     , m_window(window)
 {
 }
@@ -90,16 +90,40 @@ void EditorFlows::showExport()
     (new ScenarioExportView(m_state.scenario().get(), m_window))->open();
 }
 
+/// Without a workspace, the sheet says that the account must be connected first.
 void EditorFlows::showShare()
 {
-    SiteAccountModel *account = m_account ? m_account() : nullptr;
-    if (!account) {
-        Placeholder::openSheet("Partager", "subgroups", m_window);
+    SiteAccountModel *account = m_app.account ? m_app.account() : nullptr;
+    if (!account)
         return;
-    }
     Windows::commitPendingEdit();
     const std::optional<SyncDocumentIdentity> identity = m_state.document().content().get().syncIdentity;
     (new ScenarioShareSheet(identity, account->workspace(), *account, m_window))->open();
+}
+
+void EditorFlows::showAccountAndSync()
+{
+    SiteAccountModel *account = m_app.account ? m_app.account() : nullptr;
+    SiteSyncWorkspace *workspace = account ? account->workspace() : nullptr;
+    const std::optional<SyncDocumentIdentity> identity = m_state.document().content().get().syncIdentity;
+    if (!workspace)
+        m_app.openWindow(AppWindow::SiteAccount);
+    else if (identity && identity->accountKey != workspace->account().key)
+        m_document.showMessage(SiteSyncError(SiteSyncError::WrongAccount).message());
+    else
+        showSync();
+}
+
+void EditorFlows::showSync()
+{
+    SiteAccountModel *account = m_app.account ? m_app.account() : nullptr;
+    if (!account || !account->workspace())
+        return;
+    Windows::commitPendingEdit();
+    ScenarioSyncSheet::Actions actions{.openAccountWindow = [this] { m_app.openWindow(AppWindow::SiteAccount); },
+                                       .openRecord = {}};
+    (new ScenarioSyncSheet(m_state.document().content(), *account->workspace(), *account, std::move(actions), m_window))
+        ->open();
 }
 
 void EditorFlows::toggleAssistant()

@@ -3,6 +3,8 @@
 #include "app/editor/ScenarioFigures.h"
 #include "core/FrenchNumber.h"
 #include "model/ScenarioBindings.h"
+#include "site/account/DocumentSyncLabel.h"
+#include "site/account/SiteAccountModel.h"
 #include "site/sync/views/CollaborationToolbarButton.h"
 #include "ui/Divider.h"
 #include "ui/IconButton.h"
@@ -148,8 +150,7 @@ void EditorToolbar::addAssistantItem()
 void EditorToolbar::addSharingItems()
 {
     addButton("Exporter", "export", "Exporter le scénario (⇧⌘E)", [this] { m_editor.flows.showExport(); });
-    addButton("Mon compte", "account", "Compte et synchronisation du scénario",
-              [this] { m_editor.app.openWindow(AppWindow::SiteAccount); });
+    addAccountItem();
     auto *share = new CollaborationToolbarButton(&m_editor.collaboration, [this] { m_editor.flows.showShare(); });
     m_row->addWidget(share);
     m_editor.linkedToAccount.observe(share, [share, demo = m_editor.app.options.collaborationDemo](bool linked) {
@@ -157,8 +158,38 @@ void EditorToolbar::addSharingItems()
     });
 }
 
-QWidget *EditorToolbar::addButton(const QString &title, const QString &icon, const QString &help,
-                                  const std::function<void()> &action)
+/// Says where the document stands with the account while one is known here.
+void EditorToolbar::addAccountItem()
+{
+    IconButton *button = addButton("Mon compte", "account", "Compte et synchronisation du scénario",
+                                   [this] { m_editor.flows.showAccountAndSync(); });
+    SiteAccountModel *account = m_editor.app.account ? m_editor.app.account() : nullptr;
+    if (!account)
+        return;
+    OpenDocument &document = m_editor.state.document();
+    const auto show = [button, account, &document] {
+        const SiteSyncWorkspace *workspace = account->workspace();
+        const DocumentSyncLabel label = workspace
+                                            ? DocumentSyncLabel::of(document.content().get().syncIdentity, *workspace)
+                                            : DocumentSyncLabel{"Mon compte", "account"};
+        button->setSymbol(label.symbol);
+        button->setAccessibleName(Platform::wording(label.text));
+    };
+    // The records of the workspace that the account holds now.
+    auto records = std::make_shared<QMetaObject::Connection>();
+    const auto follow = [button, account, records, show] {
+        QObject::disconnect(*records);
+        if (SiteSyncWorkspace *workspace = account->workspace())
+            *records = connect(workspace, &SiteSyncWorkspace::recordsChanged, button, show);
+        show();
+    };
+    connect(account, &ChangeNotifier::changed, button, follow);
+    connect(&document, &ChangeNotifier::changed, button, show);
+    follow();
+}
+
+IconButton *EditorToolbar::addButton(const QString &title, const QString &icon, const QString &help,
+                                     const std::function<void()> &action)
 {
     IconButton *button = makeButton(title, icon, help);
     connect(button, &IconButton::clicked, this, action);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class IconButton;
 class QBoxLayout;
 
 /// The row above the editor's panes: the document's name and figures, then its switches and buttons.
@@ -23,8 +24,9 @@ private:
     void addImportItems();
     void addAssistantItem();
     void addSharingItems();
-    QWidget *addButton(const QString &title, const QString &icon, const QString &help,
-                       const std::function<void()> &action);
+    void addAccountItem();
+    IconButton *addButton(const QString &title, const QString &icon, const QString &help,
+                          const std::function<void()> &action);
     void disableWhileReadOnly(QWidget *item);
 
     const EditorParts &m_editor;

@@ -62,7 +62,7 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
     : m_document(std::move(document))
     , m_state(*m_document, app.options)
     , m_documentFlows(*m_document, app, this)
-    , m_flows(m_state, m_documentFlows, app.account, this)
+    , m_flows(m_state, m_documentFlows, app, this)
     , m_assistant(app.ai())
     , m_siteSearch(app.siteSearch)
     , m_collaboration([account = app.account] {

@@ -9,7 +9,11 @@ DocumentSyncLabel DocumentSyncLabel::of(const std::optional<SyncDocumentIdentity
         identity && identity->accountKey == workspace.account().key ? workspace.record(identity->id) : std::nullopt;
     if (!record)
         return {"Synchroniser", "icloud"};
-    const SiteSyncStatus status = record->status();
+    return of(record->status());
+}
+
+DocumentSyncLabel DocumentSyncLabel::of(SiteSyncStatus status)
+{
     const auto symbol = [status] {
         switch (status) {
         case SiteSyncStatus::OnThisMac:

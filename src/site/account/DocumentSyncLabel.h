@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SyncDocumentIdentity.h"
+#include "site/sync/SiteSyncStatus.h"
 
 #include <QString>
 
@@ -18,6 +19,9 @@ struct DocumentSyncLabel
     /// The label of the document's record, when it belongs to the workspace's account.
     [[nodiscard]] static DocumentSyncLabel of(const std::optional<SyncDocumentIdentity> &identity,
                                               const SiteSyncWorkspace &workspace);
+
+    /// The label of a record in this status.
+    [[nodiscard]] static DocumentSyncLabel of(SiteSyncStatus status);
 
     bool operator==(const DocumentSyncLabel &) const = default;
 };
