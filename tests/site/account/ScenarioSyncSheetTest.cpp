@@ -62,6 +62,13 @@ protected:
 
     [[nodiscard]] bool shows(const QString &text) const { return Drive::labels(sheet).contains(text); }
 
+    [[nodiscard]] bool offers(const QString &title) const
+    {
+        return std::ranges::any_of(sheet->findChildren<StudioButton *>(), [&](const StudioButton *button) {
+            return button->isVisible() && button->text() == title;
+        });
+    }
+
     void synchronize()
     {
         Drive::click(sheet, "Synchroniser");
@@ -151,8 +158,7 @@ TEST_F(ScenarioSyncing, AScenarioDeletedOnTheSiteIsKeptAsACopyThatOpensInItsOwnW
     open();
     EXPECT_TRUE(shows(Platform::wording("Supprimé sur le site")));
     EXPECT_TRUE(shows("Votre travail reste sur cet ordinateur. Vous pouvez en faire une nouvelle copie indépendante."));
-    EXPECT_FALSE(std::ranges::any_of(sheet->findChildren<StudioButton *>(),
-                                     [](const StudioButton *button) { return button->text() == "Synchroniser"; }));
+    EXPECT_FALSE(offers("Synchroniser"));
 
     refusesToOpen = true;
     Drive::click(sheet, "Conserver une copie");
@@ -170,4 +176,49 @@ TEST_F(ScenarioSyncing, AScenarioDeletedOnTheSiteIsKeptAsACopyThatOpensInItsOwnW
     EXPECT_FALSE(copy.remoteID);
     // The window stays with the record deleted on the site.
     EXPECT_EQ(document->content().get().syncIdentity, identity);
+}
+
+TEST_F(ScenarioSyncing, ASyncEndingInAConflictTurnsTheSheetIntoItsReviewAndKeepingBothOpensTheCopy)
+{
+    // A merge that would be no valid scenario is left for the teacher to review.
+    const Scenario mine = SampleScenarios::withActivityValue(SampleScenarios::lesson(), "a5", "duration", -5);
+    workspace->stage(identity, mine, std::nullopt);
+    document->content().update([&](ScenarioDocument &whole) { whole.scenario = mine; });
+    saveElsewhere("Revu ailleurs");
+    open();
+    synchronize();
+    EXPECT_TRUE(shows("Conflit à examiner"));
+    EXPECT_EQ(document->scenario().get(), mine);
+    EXPECT_FALSE(offers("Synchroniser"));
+
+    refusesToOpen = true;
+    Drive::click(sheet, "Conserver les deux versions");
+    Drive::await("the failure", [this] { return shows("Le fichier n’a pas pu être ouvert."); });
+    const SiteSyncRecord copy = workspace->records().last();
+    EXPECT_EQ(copy.local.name(), mine.name() + " — copie Mac");
+    EXPECT_EQ(document->scenario().get().name(), "Revu ailleurs");
+    EXPECT_EQ(document->scenario().get(), workspace->record(identity.id)->local);
+    EXPECT_TRUE(shows("Synchronisé"));
+}
+
+TEST_F(ScenarioSyncing, ARecordBothInConflictAndDeletedOnTheSiteIsReviewed)
+{
+    const Scenario mine = SampleScenarios::withActivityValue(SampleScenarios::lesson(), "a5", "duration", -5);
+    workspace->stage(identity, mine, std::nullopt);
+    document->content().update([&](ScenarioDocument &whole) { whole.scenario = mine; });
+    saveElsewhere("Revu ailleurs");
+    (void)failureOf(workspace->synchronize(identity.id));
+    ASSERT_TRUE(workspace->record(identity.id)->remoteConflict);
+    resultOf(workspace->refresh());
+    resultOf(workspace->deleteRemote(*workspace->summary(workspace->record(identity.id)->remoteID)));
+    resultOf(workspace->refresh());
+    ASSERT_TRUE(workspace->record(identity.id)->remoteMissing);
+
+    open();
+    EXPECT_TRUE(shows("Supprimé sur le site"));
+    EXPECT_FALSE(offers("Conserver une copie"));
+    EXPECT_FALSE(offers("Synchroniser"));
+    Drive::click(sheet, "Conserver les deux versions");
+    Drive::await("the sheet to close", [this] { return !sheet; });
+    EXPECT_EQ(opened, QList{workspace->records().last().id});
 }

@@ -4,6 +4,7 @@
 #include "site/account/SiteAccountModel.h"
 #include "site/account/views/SiteAccountControls.h"
 #include "site/sync/SiteSyncWorkspace.h"
+#include "site/sync/views/SiteConflictView.h"
 #include "ui/InitialFocusReset.h"
 #include "ui/Label.h"
 #include "ui/Platform.h"
@@ -21,6 +22,9 @@ constexpr int rowSpacing = 20;
 constexpr int margin = 28;
 constexpr int narrowest = 580;
 constexpr int widest = 900;
+constexpr int idealWidth = 640;
+/// Room for the two versions of a conflict side by side.
+constexpr int reviewWidth = 760;
 
 /// A moment as the teacher's settings write it: the abbreviated date, then the time.
 QString moment(const QDateTime &date)
@@ -87,9 +91,9 @@ ScenarioSyncSheet::ScenarioSyncSheet(Binding<ScenarioDocument> document, SiteSyn
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
     whole->addWidget(m_content);
-    setMinimumWidth(narrowest);
+    // The layout sets the smallest size, so that the sheet grows when the versions of a conflict are shown.
+    m_content->setMinimumWidth(narrowest);
     setMaximumWidth(widest);
-    setSizes({narrowest, 320}, {640, 360});
 
     connect(&workspace, &SiteSyncWorkspace::recordsChanged, this, &ScenarioSyncSheet::refresh);
     connect(&workspace, &SiteSyncWorkspace::syncingChanged, this, &ScenarioSyncSheet::refresh);
@@ -101,6 +105,7 @@ ScenarioSyncSheet::ScenarioSyncSheet(Binding<ScenarioDocument> document, SiteSyn
             refresh();
     });
     refresh();
+    resize(std::max(idealWidth, width()), sizeHint().height());
     InitialFocusReset::apply(this);
 }
 
@@ -145,7 +150,7 @@ ScenarioSyncSheet::Shape ScenarioSyncSheet::shapeOf(const std::optional<SiteSync
 
 QWidget *ScenarioSyncSheet::header()
 {
-    auto *title = new SectionTitle("Synchroniser le scénario");
+    auto *title = new Label("Synchroniser le scénario", StudioStyle::font(TextStyle::Title2, QFont::Bold));
     title->markAsHeading();
     auto *close = new StudioButton({"Fermer"});
     connect(close, &StudioButton::clicked, this, &ScenarioSyncSheet::reject);
@@ -181,11 +186,16 @@ QWidget *ScenarioSyncSheet::syncRow()
 
 void ScenarioSyncSheet::buildState(const Shape &shape, const std::optional<SiteSyncRecord> &record)
 {
+    // Later: this may be a click of the conflict review, which keeps both versions.
     while (QLayoutItem *item = m_stateRows->takeAt(0)) {
-        delete item->widget();
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     m_status = nullptr;
+    m_review = nullptr;
     m_lastSync = nullptr;
     m_sync = nullptr;
     m_progress = nullptr;
@@ -199,6 +209,13 @@ void ScenarioSyncSheet::buildState(const Shape &shape, const std::optional<SiteS
     }
     m_status = new Label({});
     m_stateRows->addWidget(m_status);
+    if (shape.kind == Kind::Conflict) {
+        m_review = new SiteConflictContent(*record, *m_workspace,
+                                           [this, id = record->id](const SiteSyncRecord &copy) { takeKept(id, copy); });
+        m_stateRows->addWidget(m_review);
+        resize(std::max(width(), reviewWidth), height());
+        return;
+    }
     if (shape.kind == Kind::DeletedOnSite) {
         auto *keep = new StudioButton({"Conserver une copie"});
         connect(keep, &StudioButton::clicked, this, [this, id = record->id] { keepCopy(id); });
@@ -232,6 +249,8 @@ void ScenarioSyncSheet::refresh()
         m_status->setText(Platform::wording(status.text));
         m_status->setIcon(status.symbol);
     }
+    if (m_review)
+        m_review->setRecord(*record);
     if (m_lastSync) {
         m_lastSync->setVisible(record->lastSyncedAt.has_value());
         m_lastSync->setText(record->lastSyncedAt ? "Dernière synchronisation : " + moment(*record->lastSyncedAt)

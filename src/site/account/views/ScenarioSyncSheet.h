@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class Label;
+class SiteConflictContent;
 class SiteAccountModel;
 class SiteSyncWorkspace;
 class Spinner;
@@ -85,6 +86,7 @@ private:
     std::optional<Shape> m_shape;
     Label *m_status = nullptr;
     Label *m_lastSync = nullptr;
+    SiteConflictContent *m_review = nullptr;
     StudioButton *m_sync = nullptr;
     Spinner *m_progress = nullptr;
     QWidget *m_reconnect;
