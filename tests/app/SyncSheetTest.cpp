@@ -46,6 +46,16 @@ struct SyncSheetTest : SiteAppTest
         return editor();
     }
 
+    /// The site's API as another user of it.
+    SiteSyncAPI apiOf(qint64 userID)
+    {
+        const QString token = site.signIn(userID).access;
+        return SiteSyncAPI{site.apiBase(),
+                           {},
+                           [token]() -> QCoro::Task<QString> { co_return QString(token); },
+                           [](QString) -> QCoro::Task<> { co_return; }};
+    }
+
     SyncDocumentIdentity identity;
     QString path;
 };
@@ -192,4 +202,73 @@ TEST_F(SyncSheetTest, AnEditMadeDuringTheSyncSurvivesIt)
     Drive::await("the sync", [&] { return Drive::find<StudioButton>(sheet, "Fermer")->isEnabled(); });
     EXPECT_EQ(view->document().scenario().get(), edited);
     EXPECT_EQ(workspace.record(identity.id)->local, edited);
+}
+
+TEST_F(SyncSheetTest, ASyncEndingInAConflictIsReviewedAndKeepingBothOpensTheTeachersVersionBeside)
+{
+    // Hugo edits claire's scenario, and she makes him a viewer before his edits reach the site.
+    const qint64 claire = site.users().first().id;
+    const qint64 hugo = site.addUser("hugo", "hugo@college.example");
+    browser = site.browser("hugo");
+    SiteSyncWorkspace &workspace = launchSignedIn();
+    const SiteSyncAPI owner = apiOf(claire);
+    SiteSyncWorkspace claires({SiteSyncAPI::accountKey(site.issuer(), claire), "claire"}, owner, std::nullopt);
+    const SyncDocumentIdentity original = claires.addLocal(titled("Les volcans"));
+    resultOf(claires.synchronize(original.id));
+    const qint64 design = *claires.record(original.id)->remoteID;
+    resultOf(owner.invite(design, "hugo", SiteShareRole::Editor));
+    resultOf(workspace.refresh());
+    const SiteSyncRecord record = resultOf(workspace.downloadToMac(design));
+    identity = {record.id, workspace.account().key};
+    const Scenario mine = titled("Les volcans, selon Hugo", record.local);
+    workspace.stage(identity, mine, std::nullopt);
+    resultOf(owner.changeRole(design, hugo, SiteShareRole::Viewer));
+
+    app->documents().open(folder.write("Les volcans.json", fileOf(mine, identity)));
+    EditorView *view = editor();
+    ScenarioSyncSheet *sheet = openSheet(view);
+    Drive::click(sheet, "Synchroniser");
+    Drive::await("the review", [&] { return shows(sheet, "Conflit à examiner"); });
+    EXPECT_EQ(view->document().scenario().get(), mine);
+    EXPECT_EQ(accountButton(view)->accessibleName(), "Conflit à examiner");
+    EXPECT_EQ(Scenario{site.designs().value(design).document}.name(), "Les volcans");
+
+    Drive::click(sheet, "Conserver les deux versions");
+    Drive::await("the copy's window", [&] { return app->documents().documents().size() == 2; });
+    EXPECT_FALSE(Drive::visibleWindow<ScenarioSyncSheet>());
+    EXPECT_EQ(view->document().scenario().get().name(), "Les volcans");
+    EXPECT_EQ(view->document().content().get().syncIdentity, identity);
+    EditorView *second = editor();
+    EXPECT_NE(second, view);
+    EXPECT_EQ(second->document().scenario().get().name(), "Les volcans, selon Hugo — copie Mac");
+    EXPECT_EQ(second->document().content().get().syncIdentity->id, workspace.records().last().id);
+}
+
+TEST_F(SyncSheetTest, AScenarioDeletedOnTheSiteIsKeptAsACopyInAWindowOfItsOwn)
+{
+    SiteSyncWorkspace &workspace = launchSignedIn();
+    identity = workspace.addLocal(titled("Les volcans"));
+    resultOf(workspace.synchronize(identity.id));
+    const Scenario edited = titled("Les volcans, revu");
+    workspace.stage(identity, edited, std::nullopt);
+    resultOf(workspace.refresh());
+    resultOf(workspace.deleteRemote(*workspace.summary(workspace.record(identity.id)->remoteID)));
+    resultOf(workspace.refresh());
+    ASSERT_TRUE(workspace.record(identity.id)->remoteMissing);
+
+    app->documents().open(folder.write("Les volcans.json", fileOf(edited, identity)));
+    EditorView *view = editor();
+    EXPECT_EQ(accountButton(view)->accessibleName(), "Supprimé sur le site");
+    ScenarioSyncSheet *sheet = openSheet(view);
+    EXPECT_TRUE(
+        shows(sheet, "Votre travail reste sur cet ordinateur. Vous pouvez en faire une nouvelle copie indépendante."));
+    Drive::click(sheet, "Conserver une copie");
+    Drive::await("the copy's window", [&] { return app->documents().documents().size() == 2; });
+    EXPECT_FALSE(Drive::visibleWindow<ScenarioSyncSheet>());
+    EditorView *second = editor();
+    EXPECT_NE(second, view);
+    EXPECT_EQ(second->document().scenario().get(), edited);
+    EXPECT_EQ(second->document().content().get().syncIdentity->id, workspace.records().last().id);
+    EXPECT_EQ(view->document().content().get().syncIdentity, identity);
+    EXPECT_TRUE(site.designs().isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "document/views/ScenarioChoosers.h"
 #include "interchange/views/ScenarioExportView.h"
 #include "site/account/SiteAccountModel.h"
+#include "site/account/SiteDocumentOpener.h"
 #include "site/account/views/ScenarioSyncSheet.h"
 #include "site/sync/SiteSyncError.h"
 #include "site/sync/views/ScenarioShareSheet.h"
@@ -120,8 +121,10 @@ void EditorFlows::showSync()
     if (!account || !account->workspace())
         return;
     Windows::commitPendingEdit();
-    ScenarioSyncSheet::Actions actions{.openAccountWindow = [this] { m_app.openWindow(AppWindow::SiteAccount); },
-                                       .openRecord = {}};
+    ScenarioSyncSheet::Actions actions{
+        .openAccountWindow = [this] { m_app.openWindow(AppWindow::SiteAccount); },
+        .openRecord = [this](const QUuid &id,
+                             SiteSyncWorkspace &workspace) { m_app.siteDocuments.open(id, workspace); }};
     (new ScenarioSyncSheet(m_state.document().content(), *account->workspace(), *account, std::move(actions), m_window))
         ->open();
 }
