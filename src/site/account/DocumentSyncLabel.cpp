@@ -17,15 +17,15 @@ DocumentSyncLabel DocumentSyncLabel::of(SiteSyncStatus status)
     const auto symbol = [status] {
         switch (status) {
         case SiteSyncStatus::OnThisMac:
-            return "internaldrive";
+            return "thisComputer";
         case SiteSyncStatus::Pending:
-            return "arrow.triangle.2.circlepath";
+            return "synchronize";
         case SiteSyncStatus::Synchronized:
-            return "checkmark.icloud";
+            return "synchronized";
         case SiteSyncStatus::Conflict:
-            return "exclamationmark.arrow.triangle.2.circlepath";
+            return "conflict";
         case SiteSyncStatus::DeletedOnSite:
-            return "icloud.slash";
+            return "deletedOnSite";
         }
         return "icloud";
     };

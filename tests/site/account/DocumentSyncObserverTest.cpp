@@ -88,7 +88,7 @@ TEST_F(DocumentSyncObserverTest, StagesEachEditAtOnceAndSynchronizesOncePaused)
     EXPECT_TRUE(window.errors.isEmpty());
     EXPECT_EQ(pauses.durations, QList{DocumentSyncObserver::aloneDelay});
 
-    EXPECT_EQ(DocumentSyncLabel::of(identity, *alice), (DocumentSyncLabel{"Synchronisé", "checkmark.icloud"}));
+    EXPECT_EQ(DocumentSyncLabel::of(identity, *alice), (DocumentSyncLabel{"Synchronisé", "synchronized"}));
 
     const Scenario first = named(record().local, "Les volcans d’Auvergne");
     const Scenario second = named(record().local, "Les volcans du Massif central");
@@ -98,8 +98,7 @@ TEST_F(DocumentSyncObserverTest, StagesEachEditAtOnceAndSynchronizesOncePaused)
     EXPECT_EQ(window.checkpoint.get(), second);
     EXPECT_TRUE(record().hasUnsentChanges());
     EXPECT_EQ(pauses.durations.size(), 3);
-    EXPECT_EQ(DocumentSyncLabel::of(identity, *alice),
-              (DocumentSyncLabel{"Modifications en attente", "arrow.triangle.2.circlepath"}));
+    EXPECT_EQ(DocumentSyncLabel::of(identity, *alice), (DocumentSyncLabel{"Modifications en attente", "synchronize"}));
 
     const int downloads = site.requestsTo("design.php");
     pauses.elapse();
@@ -252,7 +251,7 @@ TEST_F(DocumentSyncObserverTest, KeepsAFileEditedWhileTheAccountWasAwayAsACopy)
     EXPECT_EQ(kept.local, named(synced, "Les volcans, revus dans le train — copie Mac"));
     EXPECT_FALSE(kept.remoteID);
     EXPECT_EQ(DocumentSyncLabel::of(SyncDocumentIdentity{kept.id, identity.accountKey}, *alice),
-              (DocumentSyncLabel{"Modifications en attente", "arrow.triangle.2.circlepath"}))
+              (DocumentSyncLabel{"Modifications en attente", "synchronize"}))
         << "to be uploaded as a scenario of its own";
     EXPECT_EQ(record().local, synced) << "the record is left as the site has it";
     EXPECT_EQ(window.document.scenario().get(), synced);

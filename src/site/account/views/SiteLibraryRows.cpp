@@ -1,5 +1,6 @@
 #include "site/account/views/SiteLibraryRows.h"
 
+#include "site/account/DocumentSyncLabel.h"
 #include "site/account/SiteAccountModel.h"
 #include "site/account/views/SiteAccountControls.h"
 #include "ui/FA.h"
@@ -29,21 +30,22 @@ struct StatusLook
     Ink ink;
 };
 
+/// The symbol is the one of the editor's account button, so that a status looks the same everywhere.
 StatusLook lookOf(SiteSyncStatus status)
 {
+    const QString symbol = DocumentSyncLabel::of(status).symbol;
     switch (status) {
-    case SiteSyncStatus::OnThisMac:
-        return {"thisComputer", Ink::Secondary};
-    case SiteSyncStatus::Pending:
-        return {"synchronize", Ink::Secondary};
     case SiteSyncStatus::Synchronized:
-        return {"synchronized", Ink::Success};
+        return {symbol, Ink::Success};
     case SiteSyncStatus::Conflict:
-        return {"conflict", Ink::Warning};
+        return {symbol, Ink::Warning};
     case SiteSyncStatus::DeletedOnSite:
-        return {"deletedOnSite", Ink::Danger};
+        return {symbol, Ink::Danger};
+    case SiteSyncStatus::OnThisMac:
+    case SiteSyncStatus::Pending:
+        break;
     }
-    return {"undefined", Ink::Secondary};
+    return {symbol, Ink::Secondary};
 }
 
 QHBoxLayout *rowLayout(QWidget *row, int spacing = rowSpacing)
