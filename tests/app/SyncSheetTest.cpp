@@ -131,7 +131,8 @@ TEST_F(SyncSheetTest, AnotherAccountsDocumentIsToldAndOneWhoseRecordIsGoneIsLink
     ScenarioSyncSheet *sheet = openSheet(view);
     EXPECT_TRUE(shows(sheet, "Sans titre"));
     EXPECT_TRUE(shows(sheet, "Ce scénario sera enregistré dans votre compte sur 127.0.0.1."));
-    Drive::click(sheet, "Synchroniser");
+    // Return is the sheet's default action.
+    Drive::press(Qt::Key_Return);
     Drive::await("the upload", [&] { return shows(sheet, "Synchronisé"); });
     const std::optional<SyncDocumentIdentity> linked = view->document().content().get().syncIdentity;
     ASSERT_TRUE(linked);

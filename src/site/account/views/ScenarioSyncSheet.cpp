@@ -98,15 +98,19 @@ ScenarioSyncSheet::ScenarioSyncSheet(Binding<ScenarioDocument> document, SiteSyn
     connect(&workspace, &SiteSyncWorkspace::recordsChanged, this, &ScenarioSyncSheet::refresh);
     connect(&workspace, &SiteSyncWorkspace::syncingChanged, this, &ScenarioSyncSheet::refresh);
     connect(m_document.notifier(), &ChangeNotifier::changed, this, &ScenarioSyncSheet::refresh);
-    connect(&account, &ChangeNotifier::changed, this, [this] {
-        if (m_account.workspace() != m_workspace && !m_busy)
-            close();
-        else
-            refresh();
-    });
+    connect(&account, &ChangeNotifier::changed, this, &ScenarioSyncSheet::followAccount);
     refresh();
     resize(std::max(idealWidth, width()), sizeHint().height());
     InitialFocusReset::apply(this);
+}
+
+/// The sheet belongs to one workspace: once the account holds another, or none, it closes, after its sync if one runs.
+void ScenarioSyncSheet::followAccount()
+{
+    if (m_account.workspace() != m_workspace && !m_busy)
+        close();
+    else
+        refresh();
 }
 
 void ScenarioSyncSheet::reject()
@@ -358,7 +362,7 @@ void ScenarioSyncSheet::setBusy(bool busy)
     m_content->setEnabled(!busy);
     if (m_progress)
         m_progress->setVisible(busy);
-    refresh();
+    followAccount();
 }
 
 void ScenarioSyncSheet::setMessage(const QString &text)

@@ -64,6 +64,7 @@ private:
     [[nodiscard]] QWidget *syncRow();
     void buildState(const Shape &shape, const std::optional<SiteSyncRecord> &record);
     void refresh();
+    void followAccount();
 
     void startSync();
     static QCoro::Task<> synchronize(QPointer<ScenarioSyncSheet> self, Binding<ScenarioDocument> document,
