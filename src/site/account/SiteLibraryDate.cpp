@@ -55,12 +55,22 @@ std::optional<QDateTime> SiteLibraryDate::parse(const QString &text)
     return localDateTime(text);
 }
 
+QString SiteLibraryDate::day(const QDateTime &date)
+{
+    return QLocale(QLocale::French).toString(date.toLocalTime().date(), u"d MMM yyyy");
+}
+
+QString SiteLibraryDate::moment(const QDateTime &date)
+{
+    return day(date) + " à " + QLocale(QLocale::French).toString(date.toLocalTime().time(), u"HH:mm");
+}
+
 QString SiteLibraryDate::caption(const SiteDesignSummary &summary)
 {
     const std::optional<QDateTime> date = parse(summary.updatedAt);
     if (!date)
         return "Révision " + QString::number(summary.revision);
-    return "Modifié le " + QLocale(QLocale::French).toString(date->toLocalTime().date(), u"d MMM yyyy");
+    return "Modifié le " + day(*date);
 }
 
 QString SiteLibraryDate::sharing(const SiteDesignSummary &summary)

@@ -62,6 +62,10 @@ TEST(SiteLibraryDate, CaptionsTheDayOfTheLastChangeOrElseTheRevision)
     EXPECT_EQ(SiteLibraryDate::caption(design("owner", {}, stamp)), "Modifié le 2 mars 2026");
     EXPECT_EQ(SiteLibraryDate::caption(design("owner", {}, "2026-02-10 12:00:00")), "Modifié le 10 févr. 2026");
     EXPECT_EQ(SiteLibraryDate::caption(design("owner", {}, "le 2 mars")), "Révision 7");
+
+    // A sync's moment, given in UTC, is told in this computer's time.
+    const QDateTime morning(QDate(2026, 2, 10), QTime(9, 5));
+    EXPECT_EQ(SiteLibraryDate::moment(morning.toUTC()), "10 févr. 2026 à 09:05");
 }
 
 TEST(SiteLibraryDate, SaysWhoSharesADesign)

@@ -2,6 +2,7 @@
 
 #include "site/account/DocumentSyncLabel.h"
 #include "site/account/SiteAccountModel.h"
+#include "site/account/SiteLibraryDate.h"
 #include "site/account/views/SiteAccountControls.h"
 #include "site/sync/SiteSyncWorkspace.h"
 #include "site/sync/views/SiteConflictView.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QLocale>
 
 namespace {
 
@@ -25,14 +25,6 @@ constexpr int widest = 900;
 constexpr int idealWidth = 640;
 /// Room for the two versions of a conflict side by side.
 constexpr int reviewWidth = 760;
-
-/// A moment as the teacher's settings write it: the abbreviated date, then the time.
-QString moment(const QDateTime &date)
-{
-    const QLocale locale;
-    const QDateTime local = date.toLocalTime();
-    return locale.toString(local.date(), u"d MMM yyyy") + " à " + locale.toString(local.time(), QLocale::ShortFormat);
-}
 
 Label *secondaryText(const QString &text, TextStyle style = TextStyle::Body)
 {
@@ -257,8 +249,9 @@ void ScenarioSyncSheet::refresh()
         m_review->setRecord(*record);
     if (m_lastSync) {
         m_lastSync->setVisible(record->lastSyncedAt.has_value());
-        m_lastSync->setText(record->lastSyncedAt ? "Dernière synchronisation : " + moment(*record->lastSyncedAt)
-                                                 : QString());
+        m_lastSync->setText(record->lastSyncedAt
+                                ? "Dernière synchronisation : " + SiteLibraryDate::moment(*record->lastSyncedAt)
+                                : QString());
     }
     const bool online = m_account.networkAvailable();
     if (m_sync)
