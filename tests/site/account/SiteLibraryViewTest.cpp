@@ -20,6 +20,7 @@
 #include "ui/Spinner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
 
@@ -63,6 +64,10 @@ protected:
             *model, [](const QUrl &) { return true; }, libraryDocuments());
         view->resize(780, 640);
         Drive::activate(view.get());
+        // The window gives up the focus a quarter of a second after it shows, which would cut a search short.
+        QElapsedTimer shown;
+        shown.start();
+        Drive::await("the window's first focus given up", [&] { return shown.elapsed() > 300; });
     }
 
     SiteLibraryDocuments libraryDocuments()
@@ -383,6 +388,20 @@ TEST_F(SiteLibrary, ControlsWaitWhileARecordSynchronizesADesignOpensOrTheAccount
     Drive::await("the opened design", [this] { return lists("Premier") && !listsOnSite("Premier"); });
     EXPECT_EQ(documents->documents().size(), 1);
     EXPECT_TRUE(button(row<SiteRemoteRow>("Second"), "Ouvrir")->isEnabled());
+
+    // A download that fails is told, and the designs may be opened again.
+    site.fate = [](const LoopbackServer::Request &request) {
+        return request.target.startsWith("/api/v1/design.php") ? StandInSite::Fate::LostOnTheWay
+                                                               : StandInSite::Fate::Answered;
+    };
+    QTest::mouseDClick(row<SiteRemoteRow>("Second"), Qt::LeftButton, {}, QPoint(60, 10));
+    const QString failure = told();
+    EXPECT_TRUE(failure.startsWith("Mon compte\n") && failure.size() > 12) << failure.toStdString();
+    EXPECT_TRUE(listsOnSite("Second"));
+    EXPECT_FALSE(isTurning(row<SiteRemoteRow>("Second")));
+    EXPECT_TRUE(button(row<SiteRemoteRow>("Second"), "Ouvrir")->isEnabled());
+    EXPECT_EQ(documents->documents().size(), 1);
+    site.fate = {};
 
     Drive::click(row<SiteLocalRow>("Brouillon"), "Synchroniser");
     EXPECT_TRUE(isTurning(row<SiteLocalRow>("Brouillon")));
