@@ -113,8 +113,6 @@ SiteLibraryView::SiteLibraryView(SiteAccountModel &model, Browser::Opener browse
     , m_refresh(new IconButton("Actualiser", "refresh", 14))
     , m_refreshing(new Spinner(14))
     , m_menu(new SiteAccountMenu(model, std::move(browser)))
-    , m_localSection(new FormSection(Platform::wording("Sur ce Mac")))
-    , m_remoteSection(new FormSection("Sur le site"))
     , m_localList(new RuledRows)
     , m_remoteList(new RuledRows)
     , m_localRows(static_cast<QVBoxLayout *>(m_localList->layout()))
@@ -139,8 +137,10 @@ SiteLibraryView::SiteLibraryView(SiteAccountModel &model, Browser::Opener browse
 
     auto *account = new FormSection;
     account->addRow(new SiteLibraryAccountRow(model));
-    for (const auto &[section, list, text] : {std::tuple(m_localSection, m_localList, m_localNote),
-                                              std::tuple(m_remoteSection, m_remoteList, m_remoteNote)}) {
+    auto *localSection = new FormSection(Platform::wording("Sur ce Mac"));
+    auto *remoteSection = new FormSection("Sur le site");
+    for (const auto &[section, list, text] :
+         {std::tuple(localSection, m_localList, m_localNote), std::tuple(remoteSection, m_remoteList, m_remoteNote)}) {
         section->addRow(list);
         section->addRow(text);
     }
@@ -149,7 +149,7 @@ SiteLibraryView::SiteLibraryView(SiteAccountModel &model, Browser::Opener browse
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(margin, 16, margin, margin);
     column->setSpacing(sectionGap);
-    for (QWidget *section : {account, m_localSection, m_remoteSection})
+    for (QWidget *section : {account, localSection, remoteSection})
         column->addWidget(section);
     column->addStretch();
     auto *scroll = new QScrollArea;
@@ -431,8 +431,7 @@ void SiteLibraryView::Flow::report(const std::exception_ptr &failure) const
 
 void SiteLibraryView::download(qint64 id)
 {
-    refreshToolbar();
-    refreshRows();
+    refresh();
     downloading(flow(), id);
 }
 

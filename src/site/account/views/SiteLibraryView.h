@@ -14,7 +14,6 @@
 
 #include <stop_token>
 
-class FormSection;
 class IconButton;
 class Label;
 class SiteAccountMenu;
@@ -142,8 +141,6 @@ private:
     IconButton *m_refresh;
     Spinner *m_refreshing;
     SiteAccountMenu *m_menu;
-    FormSection *m_localSection;
-    FormSection *m_remoteSection;
     QWidget *m_localList;
     QWidget *m_remoteList;
     KeyedRows<QUuid, SiteLocalRow> m_localRows;
