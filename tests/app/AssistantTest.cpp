@@ -41,6 +41,7 @@ struct AssistantTest : AppTest
 
     [[nodiscard]] QStringList bubbles() const
     {
+        Drive::settle();
         QStringList texts;
         for (const ChatBubble *bubble : Drive::find<AssistantView>(window)->findChildren<ChatBubble *>()) {
             if (bubble->isVisibleTo(window))

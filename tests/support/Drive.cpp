@@ -16,14 +16,6 @@ namespace {
 constexpr int patienceMilliseconds = 20'000;
 constexpr int pollMilliseconds = 5;
 
-/// Lets layouts and deferred deletions catch up, as they would between two of a teacher's gestures.
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void scrollIntoView(QWidget *widget, QPoint point)
 {
     constexpr int margin = 20;
@@ -49,6 +41,13 @@ QWindow *keyboardWindow()
     return QApplication::activeWindow()->windowHandle();
 }
 
+}
+
+void Drive::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 bool Drive::waitUntil(const std::function<bool()> &condition)

@@ -10,6 +10,11 @@
 /// fails the test.
 namespace Drive {
 
+/// Lets layouts and deferred deletions catch up, as they would between two of a teacher's gestures. A widget
+/// that a layout takes in while its window is shown only appears at the next turn of the event loop, which
+/// `waitUntil` may not give it.
+void settle();
+
 /// Runs the event loop until the condition holds; false when it still does not after a generous time.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition);
 
