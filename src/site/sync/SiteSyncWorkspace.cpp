@@ -549,7 +549,7 @@ QCoro::Task<> SiteSyncWorkspace::leave(qint64 designID, qint64 userID)
     forget(linked->id);
 }
 
-void SiteSyncWorkspace::forget(const QUuid &id)
+void SiteSyncWorkspace::forget(QUuid id)
 {
     const QString file = m_disk ? workingFileURL(id) : QString();
     dropLocally(id);

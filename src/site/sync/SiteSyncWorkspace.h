@@ -134,7 +134,8 @@ private:
     void settle(const QUuid &id, const SiteDesign &site, const Scenario &common, const Scenario &localBefore);
     void setConflict(const QUuid &id, const SiteDesign &site, bool readOnly);
     void flagMissing(const QUuid &id);
-    void forget(const QUuid &id);
+    /// Takes the id by value: it may be a record's own, which the removal destroys.
+    void forget(QUuid id);
     void dropLocally(const QUuid &id);
     [[nodiscard]] SyncDocumentIdentity identity(const QUuid &id) const;
 
