@@ -1,6 +1,7 @@
 #include "document/OpenDocument.h"
 
 #include "core/UserError.h"
+#include "core/Uuid.h"
 #include "document/ScenarioFolder.h"
 #include "model/ScenarioMerge.h"
 
@@ -63,7 +64,15 @@ QString OpenDocument::displayName() const
 {
     if (!m_file)
         return Scenario::untitled;
-    return savesAutomatically() ? QFileInfo(m_file->path()).completeBaseName() : m_file->name();
+    if (!savesAutomatically())
+        return m_file->name();
+    const QString baseName = QFileInfo(m_file->path()).completeBaseName();
+    const std::optional<SyncDocumentIdentity> &identity = m_content.syncIdentity;
+    if (identity && baseName.compare(Uuid::text(identity->id), Qt::CaseInsensitive) == 0) {
+        const QString title = m_content.scenario.name().trimmed();
+        return title.isEmpty() ? Scenario::untitled : title;
+    }
+    return baseName;
 }
 
 bool OpenDocument::savesAutomatically() const

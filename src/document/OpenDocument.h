@@ -45,7 +45,8 @@ public:
     /// Nothing while the document is untitled.
     [[nodiscard]] const std::optional<DocumentFile> &file() const { return m_file; }
 
-    /// The file's name, without the extension that every saved scenario has.
+    /// The file's name, without the extension that every saved scenario has. A synced scenario's working
+    /// document, named after its record, goes by the scenario's title instead.
     [[nodiscard]] QString displayName() const;
 
     /// False for an untitled document and for one read from another format than JSON.

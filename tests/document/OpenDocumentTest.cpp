@@ -1,5 +1,7 @@
 #include "document/OpenDocument.h"
 
+#include "core/Uuid.h"
+#include "document/ScenarioDocument.h"
 #include "support/DiskFaults.h"
 #include "support/DocumentTesting.h"
 
@@ -175,4 +177,21 @@ TEST_F(OpenDocumentTest, KilledAtAnyInstantTheFileHoldsAWholeRecentVersion)
         ASSERT_TRUE(reopened == version(lastSaved) || reopened == version(lastSaved + 1)) << "trial " << trial;
     }
     munmap(shared, sizeof(std::atomic<int>));
+}
+
+TEST_F(OpenDocumentTest, AWorkingDocumentNamedAfterItsRecordGoesByItsTitle)
+{
+    const QUuid id = QUuid::createUuid();
+    const SyncDocumentIdentity identity{id, "compte"};
+    const QString working =
+        folder.write(Uuid::text(id) + ".json", ScenarioDocument::data(titled("Volcans"), identity, false));
+    const QString mine = folder.write("Mes volcans.json", ScenarioDocument::data(titled("Volcans"), identity, false));
+
+    OpenDocument record{DocumentFile(working)};
+    EXPECT_EQ(record.displayName(), "Volcans");
+    record.scenario().set(titled("  "));
+    EXPECT_EQ(record.displayName(), "Sans titre");
+    EXPECT_EQ(OpenDocument{DocumentFile(mine)}.displayName(), "Mes volcans")
+        << "a file the teacher named keeps its name";
+    EXPECT_EQ(document.displayName(), "Plan");
 }

@@ -98,6 +98,7 @@ void EditorToolbar::addTitles()
     };
     showName();
     connect(&document, &OpenDocument::pathChanged, title, showName);
+    m_editor.state.scenario().observe(title, [showName](const Scenario &) { showName(); });
     ScenarioFigures::observe(m_editor.state.scenario(), subtitle, [subtitle](const Scenario &scenario) {
         subtitle->setText(FrenchNumber::format(scenario.duration()) + " min · "
                           + QString::number(scenario.activityCount()) + " activités");

@@ -85,6 +85,7 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
         showWelcome();
 
     connect(m_document.get(), &OpenDocument::pathChanged, this, &EditorView::showTitle);
+    m_document->scenario().observe(this, [this](const Scenario &) { showTitle(); });
     connect(&m_state, &EditorState::entered, this, [this] {
         showStudio();
         if (!m_document->file())
