@@ -468,3 +468,28 @@ TEST_F(SiteLibrary, ASynchronizationThatEndsInConflictOpensTheReviewAndAFailedOn
     EXPECT_FALSE(Drive::visibleWindow<SiteConflictView>());
     EXPECT_TRUE(Drive::labels(row<SiteLocalRow>("Les volcans actifs")).contains("Supprimé sur le site"));
 }
+
+TEST_F(SiteLibrary, ADesignOnTheSiteAloneIsDeletedAtTheRevisionItWasListedWith)
+{
+    signIn("claire");
+    const qint64 design = onSiteOnly("Atelier d’écriture");
+    Drive::click(view.get(), "Actualiser");
+    Drive::await("the design", [this] { return listsOnSite("Atelier d’écriture"); });
+    // Saved again elsewhere after the list was read.
+    resultOf(workspace().service().save(design, 1, titled("Atelier d’écriture")).then([](SiteDesignSummary) {}));
+
+    Drive::click(row<SiteRemoteRow>("Atelier d’écriture"), "Supprimer");
+    EXPECT_EQ(confirm("Supprimer"),
+              "Supprimer ce scénario ?\nIl sera définitivement supprimé de votre compte 127.0.0.1.");
+    EXPECT_EQ(told(), "Mon compte\n" + SiteSyncError(SiteSyncError::ChangedBeforeDeletion).message());
+    EXPECT_TRUE(site.designs().contains(design));
+    EXPECT_TRUE(button(row<SiteRemoteRow>("Atelier d’écriture"), "Supprimer")->isEnabled());
+
+    Drive::click(view.get(), "Actualiser");
+    Drive::await("the newer revision listed", [&] { return workspace().summary(design)->revision == 2; });
+    Drive::click(row<SiteRemoteRow>("Atelier d’écriture"), "Supprimer");
+    confirm("Supprimer");
+    Drive::await("the design gone", [&] { return !listsOnSite("Atelier d’écriture"); });
+    EXPECT_FALSE(site.designs().contains(design));
+    EXPECT_TRUE(shows("Aucun autre scénario à télécharger. Actualisez pour vérifier votre compte."));
+}
