@@ -271,6 +271,8 @@ QCoro::Task<> SiteAccountAuth::signIn(std::stop_token stop)
         if (!self)
             throw CancellationError();
         m_epoch = QUuid::createUuid();
+        // A refresh that started meanwhile belongs to the former session: its result is dropped with the epoch.
+        m_refreshFlight.reset();
         m_session = fresh;
         issued.reset();
         m_needsPersistence = false;

@@ -405,3 +405,31 @@ TEST_F(SiteAccountAuthTest, DropsARefreshThatASignOutOvertakes)
     EXPECT_FALSE(isBlocked());
     EXPECT_EQ(auth->storageMessage(), "");
 }
+
+TEST_F(SiteAccountAuthTest, LeavesNoRefreshOfTheFormerSessionBehindASignIn)
+{
+    signIn();
+    std::optional<QCoro::Task<QString>> overtaken;
+    const SiteAccountAuth::Authorize refreshingMeanwhile = [&](const SiteOAuthConfiguration &configuration,
+                                                               std::stop_token stop) {
+        overtaken = auth->bearerToken(accountKey());
+        return site.grant()(configuration, std::move(stop));
+    };
+    relaunch(refreshingMeanwhile);
+    now = now.addSecs(900);
+    site.holdsRefresh = true;
+    QCoro::Task<> signing = auth->signIn();
+    runUntil([&] { return !site.held.isEmpty(); });
+    resultOf(std::move(signing));
+    site.release();
+    EXPECT_EQ(failureOf(std::move(*overtaken)), "cancelled");
+    EXPECT_EQ(failureOf(auth->signIn()), "");
+
+    // The new session refreshes its own tokens.
+    const StoredSiteSession signedIn = *auth->session();
+    now = now.addSecs(900);
+    const int exchanges = site.count("/oauth-token.php");
+    EXPECT_NE(token(), signedIn.tokens->access);
+    EXPECT_EQ(site.count("/oauth-token.php"), exchanges + 1);
+    EXPECT_EQ(storedSession(), *auth->session());
+}
