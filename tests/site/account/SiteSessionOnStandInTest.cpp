@@ -1,11 +1,15 @@
 #include "core/Preferences.h"
+#include "platform/BoundedResponse.h"
 #include "site/account/SiteAccountAuth.h"
 #include "site/account/SiteAuthError.h"
+#include "site/account/SiteCredentialVault.h"
 #include "support/Awaiting.h"
 #include "support/MemorySecretStore.h"
 #include "support/ScratchFolder.h"
 #include "support/StandInSite.h"
 #include "support/Testing.h"
+
+#include <QUrlQuery>
 
 namespace {
 
@@ -21,14 +25,38 @@ protected:
     }
 
     /// Only the settings file and the keyring survive.
-    void relaunch(const QString &teacher = "claire")
+    void relaunch(const QString &teacher = "claire") { relaunch(site.browser(teacher)); }
+
+    void relaunch(const Browser::Opener &browser)
     {
         auth.reset();
         preferences.emplace(folder.path("settings.conf"));
         const Clock clock = [this] { return now; };
         auth.emplace(client(), *preferences, SiteAccountAuth::keyring(keyring),
-                     SiteAccountAuth::browser(site.browser(teacher), clock), clock);
+                     SiteAccountAuth::browser(browser, clock), clock);
         resultOf(auth->load());
+    }
+
+    /// A browser in which claire signs in, and whose way back to the application has one parameter replaced.
+    [[nodiscard]] static Browser::Opener tampered(const QString &name, const QString &value)
+    {
+        return [name, value](const QUrl &page) {
+            QUrl signingIn = page;
+            QUrlQuery query(page);
+            query.addQueryItem("login", "claire");
+            signingIn.setQuery(query);
+            [](QUrl address, QString name, QString value) -> QCoro::Task<> {
+                const HTTPResponse answer =
+                    co_await BoundedResponse::data(HTTPRequest(address), {}, BoundedResponse::commonLimit);
+                QUrl back = QUrl::fromEncoded(answer.headers.value("location"));
+                QUrlQuery parameters(back);
+                parameters.removeAllQueryItems(name);
+                parameters.addQueryItem(name, QUrl::toPercentEncoding(value));
+                back.setQuery(parameters);
+                co_await BoundedResponse::data(HTTPRequest(back), {}, BoundedResponse::commonLimit);
+            }(signingIn, name, value);
+            return true;
+        };
     }
 
     [[nodiscard]] SiteOAuthClient client() const
@@ -85,4 +113,28 @@ TEST_F(SiteSessionOnStandIn, SignsInByTheLoopbackRedirectAndStaysSignedInAfterAR
     relaunch("");
     EXPECT_EQ(failureOf(auth->signIn()), SiteAuthError::text(SiteAuthError::Denied));
     EXPECT_FALSE(auth->connected());
+}
+
+TEST_F(SiteSessionOnStandIn, RefusesARedirectThatAnswersAnotherSignInOrComesFromAnotherSite)
+{
+    const QString issuer = site.issuer().toString();
+    const std::pair<QString, QString> forgeries[] = {
+        {"state", QString(43, 's')},
+        {"iss", "https://elsewhere.example"},
+        {"iss", issuer + "/"},
+    };
+    for (const auto &[name, value] : forgeries) {
+        relaunch(tampered(name, value));
+        EXPECT_EQ(failureOf(auth->signIn()), SiteAuthError::text(SiteAuthError::InvalidCallback))
+            << name.toStdString() << '=' << value.toStdString();
+        EXPECT_FALSE(auth->user());
+    }
+    EXPECT_EQ(server.requestedPaths().count("/oauth-authorize.php"), qsizetype(std::size(forgeries)));
+    EXPECT_FALSE(server.requestedPaths().contains("/oauth-token.php"));
+    EXPECT_TRUE(keyring.secrets.value(SiteCredentialVault::service).isEmpty());
+
+    // The same way back, untouched, signs in.
+    relaunch(tampered("lang", "fr"));
+    resultOf(auth->signIn());
+    EXPECT_EQ(auth->user()->id, claire);
 }
