@@ -4,6 +4,7 @@
 #include "core/Preferences.h"
 #include "site/account/SiteAuthError.h"
 #include "site/account/SiteCachedIdentity.h"
+#include "site/account/SiteCredentialVault.h"
 #include "site/sync/SiteSyncDisk.h"
 #include "support/Awaiting.h"
 #include "support/MemorySecretStore.h"
@@ -11,6 +12,8 @@
 #include "support/ScratchFolder.h"
 #include "support/StandInSite.h"
 #include "support/Testing.h"
+
+#include <QDirIterator>
 
 namespace {
 
@@ -332,3 +335,26 @@ TEST_F(SiteAccountModelTest, TellsWhenTheSiteDidNotConfirmTheSignOut)
 }
 
 #include "SiteAccountModelTest.moc"
+
+TEST_F(SiteAccountModelTest, WritesNoTokenAnywhereButTheKeyring)
+{
+    signIn("claire");
+    putScenarioOnSite();
+    const SiteOAuthTokens signedIn = *model->auth().session()->tokens;
+    now = now.addSecs(900);
+    resultOf(model->workspace()->refresh());
+    const SiteOAuthTokens refreshed = *model->auth().session()->tokens;
+    ASSERT_NE(refreshed.refresh, signedIn.refresh);
+    EXPECT_TRUE(keyring.secrets.value(SiteCredentialVault::service)
+                    .value(SiteCredentialVault::account)
+                    .contains(refreshed.refresh));
+
+    QStringList files;
+    for (QDirIterator found(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); found.hasNext();)
+        files.append(found.next());
+    EXPECT_GE(files.size(), 3); // The settings, and the store's list and record.
+    for (const QString &token : {signedIn.access, signedIn.refresh, refreshed.access, refreshed.refresh}) {
+        for (const QString &file : std::as_const(files))
+            EXPECT_FALSE(Files::read(file).contains(token.toUtf8())) << file.toStdString();
+    }
+}
