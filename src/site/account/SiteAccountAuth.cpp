@@ -398,8 +398,12 @@ QCoro::Task<QString> SiteAccountAuth::refreshedToken(const QString &accountKey, 
             m_needsPersistence = true;
             publish();
         }
-        if (m_needsPersistence && m_session)
+        if (m_needsPersistence && m_session) {
             co_await persistUnsaved();
+            // A sign-in may have replaced the session while the keyring wrote, under another user even.
+            if (m_epoch != startEpoch)
+                throw CancellationError();
+        }
         if (m_refreshFlight && m_refreshFlight->id == flight.id)
             m_refreshFlight.reset();
         checkCancellation(stop);

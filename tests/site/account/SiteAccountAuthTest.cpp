@@ -433,3 +433,57 @@ TEST_F(SiteAccountAuthTest, LeavesNoRefreshOfTheFormerSessionBehindASignIn)
     EXPECT_EQ(site.count("/oauth-token.php"), exchanges + 1);
     EXPECT_EQ(storedSession(), *auth->session());
 }
+
+TEST_F(SiteAccountAuthTest, HandsOutNoTokenOfASessionThatASignInReplacedWhileTheKeyringWrote)
+{
+    signIn();
+    const QString claires = accountKey();
+
+    // Every write waits until the test lets it through.
+    QList<QByteArray> writes;
+    QSet<qsizetype> released;
+    Wakeup written;
+    const SiteAccountAuth::Write heldWrite = [&](QByteArray session) -> QCoro::Task<> {
+        writes.append(session);
+        const qsizetype index = writes.size() - 1;
+        while (!released.contains(index))
+            co_await written.next();
+        keyring.secrets[SiteCredentialVault::service][SiteCredentialVault::account] = QString::fromUtf8(session);
+    };
+    const auto release = [&](const QString &username) {
+        for (qsizetype index = 0; index < writes.size(); ++index)
+            if (StoredSiteSession::decode(writes[index]).user.username == username)
+                released.insert(index);
+        written.wake();
+    };
+
+    std::optional<QCoro::Task<QString>> overtaken;
+    Wakeup browserDone;
+    const SiteAccountAuth::Authorize refreshingMeanwhile = [&](const SiteOAuthConfiguration &configuration,
+                                                               std::stop_token stop) -> QCoro::Task<SiteOAuthGrant> {
+        overtaken = auth->bearerToken(claires);
+        co_await browserDone.next(stop);
+        co_return co_await site.grant()(configuration, stop);
+    };
+    auth.reset();
+    auth.emplace(SiteOAuthClient(site.configuration()), *preferences,
+                 SiteAccountAuth::Storage{SiteAccountAuth::keyring(keyring).read, heldWrite}, refreshingMeanwhile,
+                 [this] { return now; });
+    resultOf(auth->load());
+
+    // Claire's refresh comes back while paul signs in; his session reaches the keyring first.
+    now = now.addSecs(900);
+    site.holdsRefresh = true;
+    QCoro::Task<> signing = auth->signIn();
+    runUntil([&] { return !site.held.isEmpty(); });
+    site.release();
+    site.user = {8, "paul"};
+    browserDone.wake();
+    runUntil([&] { return writes.size() == 2; });
+    release("paul");
+    resultOf(std::move(signing));
+    EXPECT_EQ(auth->user()->username, "paul");
+    release("claire");
+    EXPECT_EQ(failureOf(std::move(*overtaken)), "cancelled");
+    EXPECT_EQ(auth->user()->username, "paul");
+}
