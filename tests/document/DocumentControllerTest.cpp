@@ -69,6 +69,23 @@ TEST_F(DocumentControllerTest, ADeletionOnTheSiteClosesAndTrashesOnlyThatScenari
     EXPECT_EQ(QDir(QDir::homePath() + "/.local/share/Trash/files").entryList(QDir::Files).size(), 3);
 }
 
+TEST_F(DocumentControllerTest, WithoutAScenariosFolderADeletionOnTheSiteTrashesOnlyTheOpenCopies)
+{
+    QDir().mkpath(QDir::homePath() + "/.local/share");
+    const QByteArray linked = fileOf(titled("Lié"), someIdentity);
+    folder.write("fermé.json", linked);
+    controller.open(folder.write("ouvert.json", linked));
+    const auto other = controller.open(folder.write("autre.json", fileOf(titled("Autre"))));
+    const QDir trash(QDir::homePath() + "/.local/share/Trash/files");
+    const qsizetype trashed = trash.entryList(QDir::Files).size();
+
+    SiteDeletionCleanup::apply(someIdentity, {}, controller, preferences);
+
+    EXPECT_EQ(controller.documents(), QList{other});
+    EXPECT_EQ(folder.entries(), (QStringList{"autre.json", "fermé.json"}));
+    EXPECT_EQ(trash.entryList(QDir::Files).size(), trashed + 1);
+}
+
 TEST_F(DocumentControllerTest, RescuedWorkGoesWhereItCanAndIsHandedBackOnce)
 {
     preferences.setValue(ScenarioFolder::preferenceKey, folder.path());
