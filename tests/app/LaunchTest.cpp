@@ -1,6 +1,7 @@
 #include "app/AppTest.h"
 #include "app/LaunchView.h"
 #include "assistant/views/AISettingsSheet.h"
+#include "site/account/views/SiteAccountView.h"
 #include "support/DiskFaults.h"
 #include "ui/Sheet.h"
 #include "ui/StudioStyle.h"
@@ -213,4 +214,41 @@ TEST_F(LaunchTest, ARecentFileReopensFromTheMenu)
     chooseCommand(Drive::window<LaunchView>(), "Fichier", "Ouvrir un fichier récent");
     Drive::chooseMenuItem("Plan");
     EXPECT_EQ(editor()->document().file()->path(), plan);
+}
+
+TEST_F(LaunchTest, EveryRowOfTheStartScreensDoesItsJob)
+{
+    forgetFolder();
+    launch();
+    chooseRow("Mon compte et mes scénarios");
+    Drive::await("the account window", [] {
+        const QWidget *active = QApplication::activeWindow();
+        return active && active->findChild<SiteAccountView *>();
+    });
+
+    // Without a folder, each new document stays in its own window, on what its row leads to.
+    const auto startNew = [this](const QString &row) {
+        chooseCommand(qobject_cast<QMainWindow *>(QApplication::activeWindow()), "Fichier", "Nouveau");
+        EditorView *window = editor();
+        EXPECT_FALSE(window->state().isStarted());
+        Drive::click(window, row);
+        return window;
+    };
+    EditorView *created = startNew("Créer un scénario");
+    cancelFileDialog();
+    EXPECT_TRUE(created->state().isStarted());
+    EXPECT_EQ(created->state().pane().get(), StudioPane::Settings);
+
+    EditorView *opened = startNew("Ouvrir un scénario partagé");
+    Drive::chooseFile(elsewhere.write("partagé.json", fileOf(titled("Partagé"))));
+    cancelFileDialog();
+    EXPECT_EQ(opened->state().pane().get(), StudioPane::Board);
+    EXPECT_EQ(opened->document().scenario().get(), titled("Partagé"));
+
+    EditorView *assisted = startNew("Créer avec l’IA");
+    cancelFileDialog();
+    Drive::click(Drive::window<AISettingsSheet>(), "Terminé");
+    EXPECT_EQ(assisted->state().pane().get(), StudioPane::Assistant);
+    EXPECT_TRUE(assisted->document().content().get().startWithAI);
+    EXPECT_EQ(app->documents().documents().size(), 3);
 }
