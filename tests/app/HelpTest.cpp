@@ -5,6 +5,7 @@
 #include "discovery/HelpPageRows.h"
 #include "discovery/HelpWindow.h"
 #include "discovery/LicenseWindow.h"
+#include "discovery/WelcomeRow.h"
 #include "support/SampleScenarios.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
 #include "ui/markdown/PageScript.h"
@@ -55,6 +56,16 @@ TEST_F(AppTest, TheShortcutsPageGivesTheKeysOfEveryMenuItem)
         }
     }
     EXPECT_GE(count, 15);
+}
+
+TEST_F(AppTest, TheStartPageNamesEveryRowOfTheLaunchWindow)
+{
+    launch();
+    const QString page = HelpTopics::page(HelpTopic::Start);
+    const QList<WelcomeRow *> rows = Drive::window<LaunchView>()->findChildren<WelcomeRow *>();
+    EXPECT_EQ(rows.size(), 5);
+    for (const WelcomeRow *row : rows)
+        EXPECT_TRUE(page.contains("<strong>" + row->title() + "</strong>")) << row->title().toStdString();
 }
 
 TEST_F(AppTest, TheHelpOfTheTextEditorTurnsTheHelpWindowToFormatting)
