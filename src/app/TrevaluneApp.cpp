@@ -99,7 +99,7 @@ void TrevaluneApp::startAccount()
         std::make_unique<SiteAccountAuth>(SiteOAuthClient(m_site.configuration, m_site.session), preferences,
                                           SiteAccountAuth::keyring(m_site.secrets ? *m_site.secrets : m_keyring),
                                           SiteAccountAuth::browser(m_browser, clock), clock);
-    m_account = std::make_unique<SiteAccountModel>(std::move(auth), preferences);
+    m_account = std::make_unique<SiteAccountModel>(std::move(auth), preferences, m_site.store);
     // The browser has had the keyboard: the teacher comes back to the window that asked for the sign-in.
     connect(&m_account->auth(), &SiteAccountAuth::authorized, this, [this] {
         if (QWidget *window = m_singleWindows.value(AppWindow::SiteAccount); window && window->isVisible())

@@ -23,6 +23,8 @@ struct AccountSite
     SiteOAuthConfiguration configuration = SiteOAuthConfiguration::production();
     SecretStore *secrets = nullptr; ///< Must outlive the application.
     SessionConfiguration session = SiteSyncAPI::buildSession();
+    /// The folder of the local copies of the site's scenarios; by default, in the data folder.
+    std::optional<QString> store;
 };
 
 /// The running application: its documents, one editor window for each, and the windows that exist once.
