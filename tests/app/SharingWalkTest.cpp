@@ -1,0 +1,313 @@
+#include "app/AppTest.h"
+#include "app/LaunchView.h"
+#include "document/ScenarioFolder.h"
+#include "site/account/SiteAccountModel.h"
+#include "site/account/SiteDocumentOpener.h"
+#include "site/sync/SiteSyncWorkspace.h"
+#include "site/sync/views/CollaborationToolbarButton.h"
+#include "site/sync/views/PresenceViews.h"
+#include "site/sync/views/ReadOnlyBanner.h"
+#include "site/sync/views/ScenarioShareSheet.h"
+#include "support/Awaiting.h"
+#include "support/MemorySecretStore.h"
+#include "support/StandInSite.h"
+#include "ui/SegmentedControl.h"
+#include "ui/StudioField.h"
+#include "ui/markdown/MarkdownEditorSheet.h"
+
+#include <QTest>
+
+namespace {
+
+const QString description = "Agrandir et modifier : Description de l’activité";
+
+/// One teacher: a profile of the application of their own, in this process (settings, scenarios folder, keyring
+/// and synced copies), and a browser in which they sign in on the stand-in site under their name.
+struct Teacher
+{
+    Teacher(StandInSite &site, const QString &username)
+        : site(site)
+        , username(username)
+    {
+        preferences.setValue(ScenarioFolder::preferenceKey, folder.path());
+        site.addUser(username, username + "@college.example");
+    }
+
+    /// Starts the application, or starts it afresh.
+    void launch()
+    {
+        app.reset();
+        const SiteOAuthConfiguration configuration{site.issuer(), site.options().accessPrefix,
+                                                   site.options().refreshPrefix};
+        app = std::make_unique<TrevaluneApp>(
+            LaunchOptions::parse({}), preferences,
+            [this](const QUrl &page) {
+                if (page.path() == "/profile.php")
+                    return true;
+                ++signInPages;
+                return browser(page);
+            },
+            SiteSearchEngine::shared(),
+            AccountSite{.configuration = configuration, .secrets = &keyring, .store = home.path("SiteSync")});
+        app->start();
+    }
+
+    /// The window of the document that was opened last, given the keyboard.
+    [[nodiscard]] EditorView *editor() const
+    {
+        Drive::await("a document of " + username, [this] { return !app->documents().documents().isEmpty(); });
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *view = qobject_cast<EditorView *>(window);
+            if (view && view->isVisible() && &view->document() == app->documents().documents().last().get()) {
+                Drive::activate(view);
+                return view;
+            }
+        }
+        throw std::runtime_error("The document has no window");
+    }
+
+    [[nodiscard]] Scenario shown() const { return editor()->document().scenario().get(); }
+
+    /// From the launch window while it is there, else from the editor's toolbar.
+    QWidget *openAccountWindow() const
+    {
+        if (app->documents().documents().isEmpty())
+            Drive::click(Drive::window<LaunchView>(), "Mon compte et mes scénarios");
+        else
+            Drive::click(editor(), "Mon compte");
+        QWidget *window = nullptr;
+        Drive::await("the account window", [&window] {
+            window = QApplication::activeWindow();
+            return window && window->windowTitle() == "Mon compte et mes scénarios";
+        });
+        return window;
+    }
+
+    void signIn() const
+    {
+        QWidget *window = openAccountWindow();
+        Drive::click(window, "Se connecter à Trevalune");
+        Drive::await(username + " signed in", [&] { return Drive::labels(window).contains("Connecté"); });
+        EXPECT_TRUE(Drive::labels(window).contains(username));
+    }
+
+    void signOut() const
+    {
+        QWidget *window = openAccountWindow();
+        Drive::click(window, "Compte");
+        Drive::chooseMenuItem("Se déconnecter");
+        Drive::await("the sign-out", [this] { return app->account().action() == SiteAccountModel::Action::Idle; });
+        EXPECT_FALSE(app->account().networkAvailable());
+    }
+
+    [[nodiscard]] SiteSyncWorkspace &workspace() const { return *app->account().workspace(); }
+
+    /// Brings the site's design here and opens it as the library does.
+    void open(qint64 design) const
+    {
+        const SiteSyncRecord record = resultOf(workspace().downloadToMac(design));
+        SiteDocumentOpener(app->documents(), preferences).open(record.id, workspace());
+    }
+
+    [[nodiscard]] ScenarioShareSheet *openShareSheet() const
+    {
+        Drive::click(Drive::find<CollaborationToolbarButton>(editor()));
+        return Drive::window<ScenarioShareSheet>();
+    }
+
+    /// The big editor of a field of the window's activity, given the keyboard.
+    [[nodiscard]] MarkdownEditorSheet *openField(const QString &name) const
+    {
+        EditorView *window = editor();
+        Drive::click(window, name);
+        Drive::await("the field's editor", [window] { return window->findChild<MarkdownEditorSheet *>(); });
+        auto *sheet = window->findChild<MarkdownEditorSheet *>();
+        Drive::activate(sheet);
+        return sheet;
+    }
+
+    static void closeField(MarkdownEditorSheet *sheet)
+    {
+        QPointer<MarkdownEditorSheet> open = sheet;
+        Drive::activate(sheet);
+        Drive::click(sheet, "Terminé");
+        Drive::await("the editor to close", [open] { return !open || !open->isVisible(); });
+    }
+
+    StandInSite &site;
+    const QString username;
+    const ScratchFolder folder;
+    const ScratchFolder home;
+    Preferences preferences{home.path("preferences.conf")};
+    MemorySecretStore keyring;
+    Browser::Opener browser = site.browser(username);
+    int signInPages = 0;
+    std::unique_ptr<TrevaluneApp> app;
+};
+
+/// Two teachers, each with the application of their own, on one stand-in site.
+struct SharingWalkTest : testing::Test
+{
+    SharingWalkTest() { server.beTrusted(); }
+
+    ~SharingWalkTest() override
+    {
+        noe.app.reset();
+        camille.app.reset();
+    }
+
+    [[nodiscard]] const StandInSite::Design &design() const { return site.designs().first(); }
+
+    [[nodiscard]] QString roleOnSite(const QString &username) const
+    {
+        const qint64 id = std::ranges::find(site.users(), username, &StandInSite::User::username)->id;
+        for (const auto &[user, role] : design().collaborators)
+            if (user == id)
+                return role;
+        return {};
+    }
+
+    static QString activityText(const Scenario &scenario, const QString &key)
+    {
+        return scenario.moments()[0].activities()[0][key];
+    }
+
+    /// Camille signs in, comes back signed in after a restart, and puts a new scenario on the site.
+    void putLessonOnTheSite()
+    {
+        camille.launch();
+        camille.signIn();
+        EXPECT_EQ(camille.signInPages, 1);
+
+        camille.launch();
+        QWidget *window = camille.openAccountWindow();
+        Drive::await("the session again", [&] { return Drive::labels(window).contains("Connecté"); });
+        EXPECT_EQ(camille.signInPages, 1) << "No second sign-in";
+        EXPECT_TRUE(camille.app->account().networkAvailable());
+
+        camille.app->present({ScenarioFolder::add(titled("Les volcans", SampleScenarios::lesson()),
+                                                  ScenarioFolder::Start::Editor, camille.folder.path())});
+        Drive::await("the upload", [&] { return site.designs().size() == 1; });
+        EXPECT_EQ(design().title, "Les volcans");
+        EXPECT_EQ(Scenario::fromJSON(design().document).moments().size(), SampleScenarios::lesson().moments().size());
+    }
+
+    void invite(const QString &who, const QString &role) const
+    {
+        ScenarioShareSheet *sheet = camille.openShareSheet();
+        Drive::await("the list", [&] { return Drive::labels(sheet).contains("camille (vous)"); });
+        Drive::replaceText(Drive::find<StudioField>(sheet, "Nom d’utilisateur ou adresse e-mail"), who);
+        Drive::click(Drive::find<SegmentedControl>(sheet, "Rôle de la personne invitée"), role);
+        Drive::click(sheet, "Inviter");
+        Drive::await("the invitation", [&] { return Drive::labels(sheet).contains(who); });
+        Drive::press(Qt::Key_Escape);
+        Drive::await("the sheet to close", [] { return !Drive::visibleWindow<ScenarioShareSheet>(); });
+    }
+
+    LoopbackServer server;
+    StandInSite site{server};
+    Teacher camille{site, "camille"};
+    Teacher noe{site, "noe"};
+};
+
+}
+
+TEST_F(SharingWalkTest, TwoTeachersWriteInOneScenarioSeeEachOtherAndConverge)
+{
+    putLessonOnTheSite();
+    invite("noe", "Peut modifier");
+    EXPECT_EQ(roleOnSite("noe"), "editor");
+
+    noe.launch();
+    noe.signIn();
+    noe.open(design().id);
+    EditorView *noeWindow = noe.editor();
+    EXPECT_EQ(noe.shown().name(), "Les volcans");
+    EXPECT_FALSE(noeWindow->findChild<ReadOnlyBanner *>()->isVisible());
+
+    // Noé writes at the start of the first activity's description; Camille sees where.
+    MarkdownEditorSheet *noeSheet = noe.openField(description);
+    Drive::press(Qt::CTRL | Qt::Key_Home);
+    Drive::type("Par deux, ");
+    EditorView *camilleWindow = camille.editor();
+    Drive::await("Noé's presence beside the field", [&] {
+        const QList<FieldPresence *> marks = camilleWindow->findChildren<FieldPresence *>();
+        return std::ranges::any_of(
+            marks, [](const FieldPresence *mark) { return mark->isVisible() && mark->text() == "noe écrit…"; });
+    });
+    const QList<PresenceOutline *> outlines = camilleWindow->findChildren<PresenceOutline *>();
+    EXPECT_TRUE(
+        std::ranges::any_of(outlines, [](const PresenceOutline *outline) { return outline->names() == "noe"; }));
+    EXPECT_EQ(Drive::find<CollaborationToolbarButton>(camilleWindow)->accessibleName(), "Partager. Présents : noe");
+
+    // Camille writes at the end of the same text, and changes the title.
+    MarkdownEditorSheet *camilleSheet = camille.openField(description);
+    Drive::await("the banner over the text", [&] {
+        return Drive::find<CollaborationFieldBanner>(camilleSheet)->text().startsWith("noe modifie aussi ce texte.");
+    });
+    Drive::press(Qt::CTRL | Qt::Key_End);
+    Drive::type(" Puis on compare.");
+    Teacher::closeField(camilleSheet);
+    Drive::replaceText(Drive::find(camille.editor(), "Titre du scénario"), "Les volcans d’Auvergne");
+    Drive::await("Camille's face on Noé's share button", [&] {
+        return Drive::find<CollaborationToolbarButton>(noeWindow)->accessibleName() == "Partager. Présents : camille";
+    });
+    Teacher::closeField(noeSheet);
+
+    const QString merged =
+        "Par deux, La classe ordonne cinq plateaux-repas, du plus sobre au plus émetteur. Puis on compare.";
+    const auto converged = [&](const Scenario &scenario) {
+        return scenario.name() == "Les volcans d’Auvergne" && activityText(scenario, "description") == merged;
+    };
+    Drive::await("both windows and the site to agree", [&] {
+        return converged(camille.shown()) && converged(noe.shown()) && converged(Scenario::fromJSON(design().document));
+    });
+    Drive::await("nothing left to send", [&] {
+        return !camille.workspace().records().first().hasUnsentChanges()
+               && !noe.workspace().records().first().hasUnsentChanges();
+    });
+    EXPECT_EQ(design().title, "Les volcans d’Auvergne");
+}
+
+TEST_F(SharingWalkTest, AViewerReadsAndChangesNothingAndSignedOutCopiesStillOpen)
+{
+    putLessonOnTheSite();
+    invite("noe", "Consultation seule");
+    EXPECT_EQ(roleOnSite("noe"), "viewer");
+
+    noe.launch();
+    noe.signIn();
+    noe.open(design().id);
+    EditorView *window = noe.editor();
+    const qint64 revision = design().revision;
+    Drive::await("the banner", [&] { return window->findChild<ReadOnlyBanner *>()->isVisible(); });
+    EXPECT_FALSE(Drive::find(window, "Ajouter un moment")->isEnabled());
+
+    const QList<StudioField *> fields = window->findChildren<StudioField *>();
+    EXPECT_FALSE(std::ranges::any_of(fields, [](const StudioField *field) {
+        return field->isVisible() && field->accessibleName() == "Titre du scénario";
+    }));
+    QWidget *expand = Drive::find(window, description);
+    EXPECT_FALSE(expand->isEnabled());
+    Drive::click(expand);
+    EXPECT_FALSE(window->findChild<MarkdownEditorSheet *>());
+    Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    Drive::press(Qt::CTRL | Qt::Key_Z);
+    QTest::qWait(1500);
+    EXPECT_EQ(noe.shown(), Scenario::fromJSON(design().document));
+    EXPECT_EQ(noe.shown().moments().size(), SampleScenarios::lesson().moments().size());
+    EXPECT_EQ(design().revision, revision);
+    EXPECT_EQ(design().title, "Les volcans");
+
+    // Signed out, and after a restart, Camille still opens her copy, and her edit waits for the account.
+    camille.signOut();
+    camille.launch();
+    AppTest::chooseCommand(Drive::window<LaunchView>(), "Fichier", "Ouvrir un fichier récent");
+    Drive::chooseMenuItem("Les volcans");
+    EXPECT_EQ(camille.shown().name(), "Les volcans");
+    EXPECT_FALSE(camille.app->account().networkAvailable());
+    Drive::replaceText(Drive::find(camille.editor(), "Titre du scénario"), "Les volcans, hors ligne");
+    Drive::await("the staged edit",
+                 [&] { return camille.workspace().records().first().local.name() == "Les volcans, hors ligne"; });
+    EXPECT_EQ(design().title, "Les volcans");
+}
