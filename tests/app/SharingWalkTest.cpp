@@ -2,15 +2,18 @@
 #include "app/LaunchView.h"
 #include "document/ScenarioFolder.h"
 #include "site/account/SiteAccountModel.h"
-#include "site/account/SiteDocumentOpener.h"
+#include "site/account/views/SiteLibraryRows.h"
+#include "site/account/views/SiteLibraryView.h"
 #include "site/sync/SiteSyncWorkspace.h"
 #include "site/sync/views/CollaborationToolbarButton.h"
 #include "site/sync/views/PresenceViews.h"
 #include "site/sync/views/ReadOnlyBanner.h"
 #include "site/sync/views/ScenarioShareSheet.h"
+#include "site/sync/views/SiteConflictView.h"
 #include "support/Awaiting.h"
 #include "support/MemorySecretStore.h"
 #include "support/StandInSite.h"
+#include "ui/Platform.h"
 #include "ui/SegmentedControl.h"
 #include "ui/StudioField.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
@@ -68,13 +71,13 @@ struct Teacher
 
     [[nodiscard]] Scenario shown() const { return editor()->document().scenario().get(); }
 
-    /// From the launch window while it is there, else from the editor's toolbar.
+    /// From the launch window while it is there, else from the editor's menu.
     QWidget *openAccountWindow() const
     {
         if (app->documents().documents().isEmpty())
             Drive::click(Drive::window<LaunchView>(), "Mon compte et mes scénarios");
         else
-            Drive::click(editor(), "Mon compte");
+            AppTest::chooseCommand(editor(), "Fichier", "Mon compte et mes scénarios…");
         QWidget *window = nullptr;
         Drive::await("the account window", [&window] {
             window = QApplication::activeWindow();
@@ -102,11 +105,35 @@ struct Teacher
 
     [[nodiscard]] SiteSyncWorkspace &workspace() const { return *app->account().workspace(); }
 
-    /// Brings the site's design here and opens it as the library does.
-    void open(qint64 design) const
+    /// The row of the account window's library that holds this title, there or on the site.
+    template <typename Row>
+    [[nodiscard]] Row *row(const QString &title) const
     {
-        const SiteSyncRecord record = resultOf(workspace().downloadToMac(design));
-        SiteDocumentOpener(app->documents(), preferences).open(record.id, workspace());
+        QWidget *window = openAccountWindow();
+        return Drive::find<Row>(window, title);
+    }
+
+    /// Brings the site's design here from the library, and opens it.
+    void open(const QString &title) const
+    {
+        const qsizetype before = app->documents().documents().size();
+        Drive::click(row<SiteRemoteRow>(title), "Ouvrir");
+        Drive::await("the downloaded scenario", [&] { return app->documents().documents().size() == before + 1; });
+    }
+
+    /// Confirms the removal of a row of the library, and returns the confirmation's title and message.
+    static QString remove(QWidget *row, const QString &action)
+    {
+        Drive::click(row, action);
+        return AppTest::answer(action);
+    }
+
+    /// From the account window, as the teacher does after a sign-out.
+    void reconnect() const
+    {
+        QWidget *window = openAccountWindow();
+        Drive::click(window, "Reconnecter mon compte");
+        Drive::await(username + " signed in again", [this] { return app->account().networkAvailable(); });
     }
 
     [[nodiscard]] ScenarioShareSheet *openShareSheet() const
@@ -220,7 +247,7 @@ TEST_F(SharingWalkTest, TwoTeachersWriteInOneScenarioSeeEachOtherAndConverge)
 
     noe.launch();
     noe.signIn();
-    noe.open(design().id);
+    noe.open("Les volcans");
     EditorView *noeWindow = noe.editor();
     EXPECT_EQ(noe.shown().name(), "Les volcans");
     EXPECT_FALSE(noeWindow->findChild<ReadOnlyBanner *>()->isVisible());
@@ -277,7 +304,7 @@ TEST_F(SharingWalkTest, AViewerReadsAndChangesNothingAndSignedOutCopiesStillOpen
 
     noe.launch();
     noe.signIn();
-    noe.open(design().id);
+    noe.open("Les volcans");
     EditorView *window = noe.editor();
     const qint64 revision = design().revision;
     Drive::await("the banner", [&] { return window->findChild<ReadOnlyBanner *>()->isVisible(); });
@@ -310,4 +337,90 @@ TEST_F(SharingWalkTest, AViewerReadsAndChangesNothingAndSignedOutCopiesStillOpen
     Drive::await("the staged edit",
                  [&] { return camille.workspace().records().first().local.name() == "Les volcans, hors ligne"; });
     EXPECT_EQ(design().title, "Les volcans");
+}
+
+TEST_F(SharingWalkTest, EditsThatAViewerMayNoLongerSendAreKeptBesideAndTheShareIsLeft)
+{
+    putLessonOnTheSite();
+    invite("noe", "Peut modifier");
+    noe.launch();
+    noe.signIn();
+    noe.open("Les volcans");
+    const QString noeFile = noe.editor()->document().file()->path();
+
+    // Noé edits signed out, while Camille makes her a viewer.
+    noe.signOut();
+    Drive::replaceText(Drive::find(noe.editor(), "Titre du scénario"), "Les volcans de Noé");
+    Drive::await("the staged edit", [&] { return noe.workspace().records().first().hasUnsentChanges(); });
+    ScenarioShareSheet *sheet = camille.openShareSheet();
+    Drive::click(Drive::find<SegmentedControl>(sheet, "Rôle de noe"), "Consultation seule");
+    Drive::await("the new role", [&] { return roleOnSite("noe") == "viewer"; });
+    Drive::press(Qt::Key_Escape);
+
+    noe.reconnect();
+    Drive::await("the conflict", [&] {
+        return Drive::labels(noe.row<SiteLocalRow>("Les volcans de Noé")).contains("Conflit à examiner");
+    });
+    EXPECT_EQ(design().title, "Les volcans");
+    Drive::click(noe.row<SiteLocalRow>("Les volcans de Noé"), "Examiner");
+    auto *review = Drive::window<SiteConflictView>();
+    Drive::click(review, "Conserver les deux versions");
+    Drive::await("the review closed", [] { return !Drive::visibleWindow<SiteConflictView>(); });
+
+    ASSERT_EQ(noe.workspace().records().size(), 2);
+    const SiteSyncRecord shared = noe.workspace().records().first();
+    const SiteSyncRecord copy = noe.workspace().records().last();
+    EXPECT_EQ(shared.local.name(), "Les volcans");
+    EXPECT_EQ(shared.status(), SiteSyncStatus::Synchronized);
+    EXPECT_TRUE(shared.readOnly.value_or(false));
+    EXPECT_EQ(copy.local.name(), "Les volcans de Noé — copie Mac");
+    EXPECT_FALSE(copy.remoteID);
+    EXPECT_TRUE(
+        Drive::labels(noe.row<SiteLocalRow>("Les volcans de Noé — copie Mac")).contains("Modifications en attente"));
+    Drive::await("the site's version in the window", [&] { return savedAt(noeFile).name() == "Les volcans"; });
+    EXPECT_EQ(design().title, "Les volcans");
+
+    // Leaving the share closes its window and trashes its file; the copy stays, and Camille keeps her scenario.
+    EXPECT_EQ(Teacher::remove(noe.row<SiteLocalRow>("Les volcans"), "Quitter le partage"),
+              "Quitter ce scénario partagé ?\n" + Platform::wording(SiteLibraryView::leaveWarning));
+    Drive::await("the share left", [&] { return roleOnSite("noe").isEmpty(); });
+    Drive::await("the record gone", [&] { return !noe.workspace().record(shared.id); });
+    Drive::await("its window closed", [&] {
+        return std::ranges::none_of(noe.app->documents().documents(), [&](const auto &document) {
+            return document->file() && document->file()->path() == noeFile;
+        });
+    });
+    EXPECT_FALSE(QFile::exists(noeFile));
+    EXPECT_TRUE(noe.workspace().record(copy.id));
+    EXPECT_EQ(site.designs().size(), 1);
+    EXPECT_EQ(camille.shown().name(), "Les volcans");
+}
+
+TEST_F(SharingWalkTest, AScenarioDeletedByItsOwnerLeavesBothTeachersLibraries)
+{
+    putLessonOnTheSite();
+    invite("noe", "Peut modifier");
+    const QString camilleFile = camille.editor()->document().file()->path();
+    noe.launch();
+    noe.signIn();
+    noe.open("Les volcans");
+    const QString noeFile = noe.editor()->document().file()->path();
+    const qint64 id = design().id;
+
+    EXPECT_EQ(Teacher::remove(camille.row<SiteLocalRow>("Les volcans"), "Supprimer"),
+              "Supprimer ce scénario ?\n"
+                  + Platform::wording("Il sera définitivement supprimé de ce Mac et de votre compte 127.0.0.1."));
+    Drive::await("the deletion on the site", [&] { return site.designs().isEmpty(); });
+    Drive::await("Camille's window closed", [&] { return camille.app->documents().documents().isEmpty(); });
+    EXPECT_TRUE(camille.workspace().records().isEmpty());
+    EXPECT_FALSE(QFile::exists(camilleFile));
+
+    // Noé, who had nothing left to send, sees it go at her next look at the site.
+    QWidget *window = noe.openAccountWindow();
+    Drive::press(Qt::CTRL | Qt::Key_R);
+    Drive::await("the record forgotten", [&] { return noe.workspace().records().isEmpty(); });
+    Drive::await("Noé's window closed", [&] { return noe.app->documents().documents().isEmpty(); });
+    EXPECT_FALSE(QFile::exists(noeFile));
+    EXPECT_FALSE(window->findChild<SiteLocalRow *>());
+    EXPECT_FALSE(site.designs().contains(id));
 }
