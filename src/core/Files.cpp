@@ -4,6 +4,7 @@
 #include "core/Uuid.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -160,4 +161,19 @@ void Files::move(const QString &from, const QString &to)
         const int error = errno;
         throw failure("de renommer", from, QFileInfo::exists(to) ? EEXIST : error);
     }
+}
+
+bool Files::moveToTrash(const QString &path)
+{
+    // Qt 6.4 makes no missing parent of the home trash: it then "trashes" into the current folder, whatever it is.
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    const bool isNew = !QFileInfo::exists(trash);
+    for (const char *part : {"/files", "/info"}) {
+        if (!QDir().mkpath(trash + part))
+            return false;
+    }
+    // What the teacher threw away is for their eyes only.
+    if (isNew)
+        QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFile::moveToTrash(path);
 }

@@ -25,4 +25,7 @@ void writeNew(const QString &path, const QByteArray &bytes);
 /// Gives the file another path on the same disk; fails when one is already there.
 void move(const QString &from, const QString &to);
 
+/// Moves the file to the desktop's trash, where the teacher can find it again. False when it stays where it is.
+bool moveToTrash(const QString &path);
+
 }

@@ -1,8 +1,7 @@
 #include "document/SiteDeletionCleanup.h"
 
+#include "core/Files.h"
 #include "document/ScenarioFolder.h"
-
-#include <QFile>
 
 void SiteDeletionCleanup::apply(const SyncDocumentIdentity &identity, const QString &workingFile,
                                 DocumentController &controller, const Preferences &preferences)
@@ -26,6 +25,6 @@ void SiteDeletionCleanup::apply(const SyncDocumentIdentity &identity, const QStr
     targets.removeDuplicates();
     for (const QString &path : targets) {
         if (!isWorkingFile(path))
-            QFile::moveToTrash(path);
+            Files::moveToTrash(path);
     }
 }

@@ -1,6 +1,7 @@
 #include "core/Files.h"
 
 #include "support/DiskFaults.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
 
@@ -128,4 +129,21 @@ TEST(Files, TheReadingLimitIsInclusive)
 
     EXPECT_EQ(Files::readAtMost(path, 5), "12345");
     EXPECT_EQ(Files::readAtMost(path, 4), std::nullopt);
+}
+
+TEST(Files, TheTrashOfANewHomeIsMadeRatherThanTheCurrentFolder)
+{
+    const ScratchFolder home;
+    const ScratchFolder work;
+    const ScopedVariable homeVariable("HOME", home.path());
+    const QString former = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    const QString path = work.write("Les volcans.json", "{}");
+
+    EXPECT_TRUE(Files::moveToTrash(path));
+    QDir::setCurrent(former);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(work.entries(), QStringList());
+    EXPECT_EQ(QDir(home.path(".local/share/Trash/files")).entryList(QDir::Files), QStringList{"Les volcans.json"});
+    EXPECT_EQ(QFileInfo(home.path(".local/share/Trash")).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
