@@ -55,6 +55,13 @@ struct Teacher
         app->start();
     }
 
+    /// A new scenario of the sample lesson in the scenarios folder, as the launch window writes it, in its window.
+    void create(const QString &title) const
+    {
+        app->present({ScenarioFolder::add(titled(title, SampleScenarios::lesson()), ScenarioFolder::Start::Editor,
+                                          folder.path())});
+    }
+
     /// The window of the document that was opened last, given the keyboard.
     [[nodiscard]] EditorView *editor() const
     {
@@ -194,6 +201,12 @@ struct SharingWalkTest : testing::Test
         return {};
     }
 
+    /// The files of the desktop's trash named like this; tests of one run share it.
+    static qsizetype trashed(const QString &name)
+    {
+        return QDir(QDir::homePath() + "/.local/share/Trash/files").entryList({name + "*"}, QDir::Files).size();
+    }
+
     static QString activityText(const Scenario &scenario, const QString &key)
     {
         return scenario.moments()[0].activities()[0][key];
@@ -212,8 +225,7 @@ struct SharingWalkTest : testing::Test
         EXPECT_EQ(camille.signInPages, 1) << "No second sign-in";
         EXPECT_TRUE(camille.app->account().networkAvailable());
 
-        camille.app->present({ScenarioFolder::add(titled("Les volcans", SampleScenarios::lesson()),
-                                                  ScenarioFolder::Start::Editor, camille.folder.path())});
+        camille.create("Les volcans");
         Drive::await("the upload", [&] { return site.designs().size() == 1; });
         EXPECT_EQ(design().title, "Les volcans");
         EXPECT_EQ(Scenario::fromJSON(design().document).moments().size(), SampleScenarios::lesson().moments().size());
@@ -381,6 +393,7 @@ TEST_F(SharingWalkTest, EditsThatAViewerMayNoLongerSendAreKeptBesideAndTheShareI
     EXPECT_EQ(design().title, "Les volcans");
 
     // Leaving the share closes its window and trashes its file; the copy stays, and Camille keeps her scenario.
+    const qsizetype trashedBefore = trashed("Les volcans");
     EXPECT_EQ(Teacher::remove(noe.row<SiteLocalRow>("Les volcans"), "Quitter le partage"),
               "Quitter ce scénario partagé ?\n" + Platform::wording(SiteLibraryView::leaveWarning));
     Drive::await("the share left", [&] { return roleOnSite("noe").isEmpty(); });
@@ -391,36 +404,61 @@ TEST_F(SharingWalkTest, EditsThatAViewerMayNoLongerSendAreKeptBesideAndTheShareI
         });
     });
     EXPECT_FALSE(QFile::exists(noeFile));
+    EXPECT_EQ(trashed("Les volcans"), trashedBefore + 1);
     EXPECT_TRUE(noe.workspace().record(copy.id));
     EXPECT_EQ(site.designs().size(), 1);
     EXPECT_EQ(camille.shown().name(), "Les volcans");
 }
 
-TEST_F(SharingWalkTest, AScenarioDeletedByItsOwnerLeavesBothTeachersLibraries)
+TEST_F(SharingWalkTest, ScenariosDeletedByTheirOwnerLeaveOtherLibrariesUnlessEditsAwait)
 {
     putLessonOnTheSite();
     invite("noe", "Peut modifier");
-    const QString camilleFile = camille.editor()->document().file()->path();
+    const QString volcanoes = camille.editor()->document().file()->path();
+    camille.create("Le débat");
+    Drive::await("the second upload", [&] { return site.designs().size() == 2; });
+    invite("noe", "Peut modifier");
     noe.launch();
     noe.signIn();
     noe.open("Les volcans");
-    const QString noeFile = noe.editor()->document().file()->path();
-    const qint64 id = design().id;
+    const QString noeVolcanoes = noe.editor()->document().file()->path();
+    noe.open("Le débat");
+    const QString noeDebate = noe.editor()->document().file()->path();
+    const qsizetype trashedBefore = trashed("Les volcans");
 
+    // Noé goes on writing the debate signed out, while Camille deletes both.
+    noe.signOut();
+    Drive::replaceText(Drive::find(noe.editor(), "Titre du scénario"), "Le débat mouvant");
+    Drive::await("the staged edit", [&] { return noe.workspace().records().last().hasUnsentChanges(); });
     EXPECT_EQ(Teacher::remove(camille.row<SiteLocalRow>("Les volcans"), "Supprimer"),
               "Supprimer ce scénario ?\n"
                   + Platform::wording("Il sera définitivement supprimé de ce Mac et de votre compte 127.0.0.1."));
-    Drive::await("the deletion on the site", [&] { return site.designs().isEmpty(); });
-    Drive::await("Camille's window closed", [&] { return camille.app->documents().documents().isEmpty(); });
+    Drive::await("the first deletion", [&] { return site.designs().size() == 1; });
+    (void)Teacher::remove(camille.row<SiteLocalRow>("Le débat"), "Supprimer");
+    Drive::await("the deletions on the site", [&] { return site.designs().isEmpty(); });
+    Drive::await("Camille's windows closed", [&] { return camille.app->documents().documents().isEmpty(); });
     EXPECT_TRUE(camille.workspace().records().isEmpty());
-    EXPECT_FALSE(QFile::exists(camilleFile));
+    EXPECT_FALSE(QFile::exists(volcanoes));
 
-    // Noé, who had nothing left to send, sees it go at her next look at the site.
-    QWidget *window = noe.openAccountWindow();
-    Drive::press(Qt::CTRL | Qt::Key_R);
-    Drive::await("the record forgotten", [&] { return noe.workspace().records().isEmpty(); });
-    Drive::await("Noé's window closed", [&] { return noe.app->documents().documents().isEmpty(); });
-    EXPECT_FALSE(QFile::exists(noeFile));
-    EXPECT_FALSE(window->findChild<SiteLocalRow *>());
-    EXPECT_FALSE(site.designs().contains(id));
+    // Back on the site, Noé's untouched copy goes with its window and its file; the edited one stays, flagged.
+    noe.reconnect();
+    Drive::await("the untouched copy forgotten", [&] { return noe.workspace().records().size() == 1; });
+    Drive::await("its window closed", [&] { return noe.app->documents().documents().size() == 1; });
+    EXPECT_FALSE(QFile::exists(noeVolcanoes));
+    EXPECT_EQ(trashed("Les volcans"), trashedBefore + 2) << "Camille's file and Noé's";
+    const SiteSyncRecord flagged = noe.workspace().records().first();
+    EXPECT_TRUE(flagged.remoteMissing);
+    EXPECT_EQ(noe.shown().name(), "Le débat mouvant");
+    EXPECT_TRUE(QFile::exists(noeDebate));
+    SiteLocalRow *row = noe.row<SiteLocalRow>("Le débat mouvant");
+    EXPECT_TRUE(Drive::labels(row).contains("Supprimé sur le site"));
+
+    Drive::click(row, "Conserver une copie");
+    Drive::await("the copy opened", [&] { return noe.app->documents().documents().size() == 2; });
+    ASSERT_EQ(noe.workspace().records().size(), 2);
+    const SiteSyncRecord copy = noe.workspace().records().last();
+    EXPECT_FALSE(copy.remoteID);
+    EXPECT_EQ(copy.local.name(), "Le débat mouvant");
+    EXPECT_EQ(noe.shown().name(), "Le débat mouvant");
+    EXPECT_TRUE(noe.workspace().record(flagged.id)->remoteMissing);
 }
