@@ -56,10 +56,16 @@ struct Teacher
     }
 
     /// A new scenario of the sample lesson in the scenarios folder, as the launch window writes it, in its window.
+    /// Returns once the site's answer to its upload has come back.
     void create(const QString &title) const
     {
         app->present({ScenarioFolder::add(titled(title, SampleScenarios::lesson()), ScenarioFolder::Start::Editor,
                                           folder.path())});
+        Drive::await("the upload of " + title, [&] {
+            return std::ranges::any_of(workspace().records(), [&](const SiteSyncRecord &record) {
+                return record.local.name() == title && record.remoteID && !record.hasUnsentChanges();
+            });
+        });
     }
 
     /// The window of the document that was opened last, given the keyboard.
