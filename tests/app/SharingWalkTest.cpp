@@ -298,11 +298,18 @@ TEST_F(SharingWalkTest, TwoTeachersWriteInOneScenarioSeeEachOtherAndConverge)
         return Drive::find<CollaborationToolbarButton>(noeWindow)->accessibleName() == "Partager. Présents : camille";
     });
     Teacher::closeField(noeSheet);
+    // And Noé adds to the instructions, which Camille leaves alone.
+    noeSheet = noe.openField("Agrandir et modifier : Consignes pour les élèves");
+    Drive::press(Qt::CTRL | Qt::Key_End);
+    Drive::type(" En silence.");
+    Teacher::closeField(noeSheet);
 
     const QString merged =
         "Par deux, La classe ordonne cinq plateaux-repas, du plus sobre au plus émetteur. Puis on compare.";
+    const QString instructions = activityText(SampleScenarios::lesson(), "instructions") + " En silence.";
     const auto converged = [&](const Scenario &scenario) {
-        return scenario.name() == "Les volcans d’Auvergne" && activityText(scenario, "description") == merged;
+        return scenario.name() == "Les volcans d’Auvergne" && activityText(scenario, "description") == merged
+               && activityText(scenario, "instructions") == instructions;
     };
     Drive::await("both windows and the site to agree", [&] {
         return converged(camille.shown()) && converged(noe.shown()) && converged(Scenario::fromJSON(design().document));
