@@ -85,7 +85,8 @@ void RichPage::receiveHeight(int load, int height)
 {
     if (load != m_load)
         return;
-    // The first message proves that the script runs and that the channel is open. Its height is that of no content.
+    // The first message proves that the script runs and that the channel is open. The page measures itself only
+    // once it has been given content, so that no height of the empty page is taken for the content's.
     if (std::exchange(m_ready, true))
         emit heightReported(height);
     else

@@ -25,6 +25,7 @@ public:
 
 signals:
     void ready();
+    /// The height of the content, whenever it changes, from the first content given to the page on.
     void heightReported(int height);
     /// The process that ran the page is gone.
     void failed();

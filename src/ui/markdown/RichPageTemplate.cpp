@@ -28,14 +28,14 @@ th{font-weight:600;color:rgba(var(--ink),.7)}
 kbd{font:600 .85em Inter,sans-serif;border:1px solid rgba(var(--ink),.2);border-bottom-width:2px;border-radius:5px;padding:0 .35em;white-space:nowrap})css";
 
 constexpr auto pageScript = R"js(
-let sizeHandler;
+let sizeHandler, hasContent=false;
 function contentHeight(){ return Math.ceil(document.body.getBoundingClientRect().height); }
-function report(){ sizeHandler?.postMessage(pageLoad, contentHeight()); }
+function report(){ if(hasContent) sizeHandler?.postMessage(pageLoad, contentHeight()); }
 function setTheme(theme){ const root=document.documentElement; root.classList.toggle('dark', theme.dark); for (const name of ['ink','link']) root.style.setProperty('--'+name, theme[name]); }
-function setContent(html){ const c=document.getElementById('content'); c.innerHTML=html; document.dispatchEvent(new Event('rich-content-updated')); renderMath(c); report(); }
+function setContent(html){ const c=document.getElementById('content'); c.innerHTML=html; hasContent=true; document.dispatchEvent(new Event('rich-content-updated')); renderMath(c); report(); }
 function reveal(id){ const el=document.getElementById(id); if(!el) return; let p=el; while(p){ if(p.tagName==='DETAILS') p.open=true; p=p.parentElement; } const chapter=el.querySelector(':scope > details'); if(chapter) chapter.open=true; el.scrollIntoView({behavior:matchMedia('(prefers-reduced-motion: reduce)').matches?'instant':'smooth',block:'start'}); }
 new ResizeObserver(report).observe(document.body);
-addEventListener('load', () => new QWebChannel(qt.webChannelTransport, channel => { sizeHandler=channel.objects.size; report(); }));
+addEventListener('load', () => new QWebChannel(qt.webChannelTransport, channel => { sizeHandler=channel.objects.size; sizeHandler.postMessage(pageLoad, 0); }));
 )js";
 
 QString script(const QString &source)

@@ -51,7 +51,8 @@ private:
     {
         RichPageTemplate::Math math;
         JSONObject theme;
-        QString body;
+        /// Nothing before the first body, which a page is always given, even an empty one.
+        std::optional<QString> body;
         std::optional<QString> anchor;
     };
 

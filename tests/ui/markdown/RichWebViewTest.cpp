@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QTcpServer>
+#include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -56,6 +57,23 @@ TEST(RichWebView, ReloadsOnlyForTheTypesetterOrAnotherPresentation)
     view.setPresentation({.fontSize = 30.9, .padding = 5});
     view.setBody("tard");
     awaitTrue(view, "content.textContent == 'tard' && getComputedStyle(content).fontSize == '30px'");
+}
+
+TEST(RichWebView, NeverTakesTheEmptyPageForItsContent)
+{
+    // A view being resized lays its page out again and again while the content is on its way: none of these
+    // layouts of the empty page may be taken for the content's height.
+    for (int round = 0; round < 20; ++round) {
+        RichWebView view(Kind::Sized, {});
+        QList<std::optional<int>> heights;
+        QObject::connect(&view, &RichWebView::contentHeightChanged, [&] { heights.append(view.contentHeight()); });
+        QTimer resizing;
+        int width = 400;
+        resizing.callOnTimeout([&] { view.resize(width ^= 1, 300); });
+        resizing.start(1);
+        show(view, "<div style='height:123px'></div>");
+        EXPECT_EQ(heights.first(), 123) << "round " << round;
+    }
 }
 
 TEST(RichWebView, RevealsAnAnchorOnceAndAgainAfterAReload)
