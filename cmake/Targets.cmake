@@ -1,7 +1,16 @@
 # How a library, a test program and a benchmark are declared, so that each folder only lists
 # its files and what it links.
 
+option(TREVALUNE_FUZZ "Build the fuzzers, which need clang and its sanitizers" OFF)
 option(TREVALUNE_WERROR "Treat compiler warnings as errors" $ENV{CI})
+
+# Every library is instrumented for the fuzzers, which alone link libFuzzer's main. Clang cannot yet place the
+# function-type check beside the parts of a coroutine.
+if(TREVALUNE_FUZZ)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
+  add_link_options(${sanitizers})
+endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${TREVALUNE_WERROR}>:-Werror>)
 add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060400)
@@ -66,4 +75,13 @@ function(trevalune_benchmark name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
   add_executable(bench_${name} ${arg_SOURCES})
   target_link_libraries(bench_${name} PRIVATE bench_support ${arg_LINK})
+endfunction()
+
+# trevalune_fuzzer(name SOURCES file... LINK library...)
+# A libFuzzer program; the sources it tests must be built with -fsanitize=fuzzer-no-link, as the "fuzz" preset does.
+function(trevalune_fuzzer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  add_executable(fuzz_${name} ${arg_SOURCES})
+  target_link_libraries(fuzz_${name} PRIVATE ${arg_LINK})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
 endfunction()

@@ -18,8 +18,11 @@ JSONObject JSONObject::fromMembers(QList<JSONMember> members)
     if (std::ranges::adjacent_find(members, outOfOrder, &JSONMember::key) != members.end()) {
         std::ranges::reverse(members);
         std::ranges::stable_sort(members, precedes, &JSONMember::key);
-        const auto repeats = std::ranges::unique(members, Unicode::equal, &JSONMember::key);
-        members.erase(repeats.begin(), repeats.end());
+        // Not std::ranges::unique, whose result clang cannot yet read with this standard library.
+        const auto same = [](const JSONMember &left, const JSONMember &right) {
+            return Unicode::equal(left.key, right.key);
+        };
+        members.erase(std::unique(members.begin(), members.end(), same), members.end());
     }
     JSONObject object;
     object.m_members = std::move(members);

@@ -4,6 +4,7 @@
 
 #include <QTcpServer>
 #include <QTimer>
+#include <QUrl>
 
 /// Catches the browser's redirect at the end of one sign-in, on a port of the loopback address. It accepts
 /// one callback and leaves its parameters to the caller. Destroying it closes everything.
