@@ -103,6 +103,7 @@ TEST(AssistantDocumentReader, NamesTheFileThatItRefuses)
         {"a.pdf", fixture("verrouille.pdf"), ": PDF protégé par un mot de passe."},
         {"a.pdf", fixture("cours.pdf").first(900), ": PDF illisible."},
         {"a.pdf", "", ": PDF illisible."},
+        {"a.pdf", fixture("page-repetee.pdf"), ": PDF de plus de 10 000 pages, trop long pour être joint."},
         {"a.png", "\x89PNG", ": Le fichier texte doit être encodé en UTF-8 ou UTF-16."},
         {"a.docx", fixture("cours.docx").chopped(40), ": Archive Office invalide, corrompue ou non prise en charge."},
         {"a.docx", otherArchive, ": Ce fichier n’est pas un document Word .docx reconnu."},
