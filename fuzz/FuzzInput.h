@@ -24,9 +24,8 @@ inline Choice chosen(const std::uint8_t *data, std::size_t size, std::size_t cou
 }
 
 /// The bytes cut at each zero byte, padded with empty parts up to `count`; the last part keeps any further zeros.
-inline QList<QByteArray> parts(const std::uint8_t *data, std::size_t size, qsizetype count)
+inline QList<QByteArray> parts(const QByteArray &bytes, qsizetype count)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QList<QByteArray> result;
     qsizetype start = 0;
     while (result.size() < count - 1) {

@@ -1,5 +1,6 @@
 #include "ImportFamilies.h"
 #include "interchange/ScenarioExporter.h"
+#include "interchange/package/ImportZip.h"
 #include "support/SampleScenarios.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,16 @@ Seeds importSeeds(ImportFamilies::Family family)
         seeds.append(kind(0, fixture("interchange/fixtures/libreoffice.xlsx")));
         seeds.append(kind(1, fixture("interchange/fixtures/libreoffice.docx")));
         seeds.append(kind(1, fixture("interchange/fixtures/pandoc.docx")));
+        // The same files again, as the parts of their packages.
+        const QList<ImportFamilies::Kind> &kinds = ImportFamilies::kinds(family);
+        for (const QByteArray &seed : Seeds(seeds)) {
+            const int partsKind = seed.front() + 2;
+            const ImportZip::Files package = ImportZip::files(seed.sliced(1));
+            QByteArrayList parts;
+            for (const QString &path : kinds[partsKind].parts)
+                parts.append(package.value(path));
+            seeds.append(kind(partsKind, parts.join('\0')));
+        }
     }
     return seeds;
 }
@@ -97,20 +108,20 @@ Seeds richTextSeeds()
     return seeds;
 }
 
-/// The lesson's Markdown, and two copies that each changed one activity.
+/// Each text of the sample lesson, with one side that adds a line at its end and another that changes its start.
+/// Short texts, so that each run is quick.
 Seeds textMergeSeeds()
 {
-    const Scenario lesson = SampleScenarios::lesson();
-    const auto markdown = [](const Scenario &scenario) {
-        return ScenarioExporter::markdown(scenario, Audience::Teacher).toUtf8();
-    };
-    const QByteArray base = markdown(lesson);
-    const QByteArray local = markdown(SampleScenarios::withActivityValue(lesson, "a3", "title", "Autre titre"));
-    const QByteArray remote =
-        markdown(SampleScenarios::withActivityValue(lesson, "a4", "instructions", "Lisez puis résumez."));
-    const QByteArray both = markdown(SampleScenarios::withActivityValue(lesson, "a3", "title", "Un troisième titre"));
-    return {base + '\0' + local + '\0' + remote, base + '\0' + local + '\0' + both,
-            QByteArray("Une phrase.\nDeux.\n") + '\0' + "Une phrase.\nTrois.\n" + '\0' + "Une ligne.\nDeux.\n"};
+    Seeds texts;
+    collectTexts(SampleScenarios::lesson().fields, texts);
+    Seeds seeds;
+    for (const QByteArray &text : texts) {
+        const QByteArray local = text + "\nUne ligne de plus.";
+        const QByteArray remote = "En bref : " + text;
+        seeds.append(text + '\0' + local + '\0' + remote);
+        seeds.append(text + '\0' + local + '\0' + remote + "\nUne autre ligne.");
+    }
+    return seeds;
 }
 
 /// The requests of the receiver's tests; the first byte cuts them in two writes.

@@ -6,11 +6,12 @@
 /// One family of importers, chosen by the first byte. A file that is accepted must save and open again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const auto &names = ImportFamilies::names(FUZZ_IMPORT_FAMILY);
-    const FuzzInput::Choice input = FuzzInput::chosen(data, size, names.size());
+    const QList<ImportFamilies::Kind> &kinds = ImportFamilies::kinds(FUZZ_IMPORT_FAMILY);
+    const FuzzInput::Choice input = FuzzInput::chosen(data, size, std::size_t(kinds.size()));
+    const ImportFamilies::Kind &kind = kinds[qsizetype(input.kind)];
     Scenario scenario;
     try {
-        scenario = ScenarioImporter::decode(input.bytes, names[input.kind]);
+        scenario = ScenarioImporter::decode(kind.file(input.bytes), kind.name);
     } catch (const UserError &) {
         return 0;
     }

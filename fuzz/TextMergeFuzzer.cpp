@@ -23,7 +23,8 @@ void expect(const std::optional<QString> &merged, const QString &wanted)
 /// Base, local and remote, cut at zero bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QList<QByteArray> parts = FuzzInput::parts(data, size, 3);
+    const QList<QByteArray> parts =
+        FuzzInput::parts(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), 3);
     const QString base = text(parts[0]);
     const QString local = text(parts[1]);
     const QString remote = text(parts[2]);
