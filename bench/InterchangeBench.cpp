@@ -8,6 +8,7 @@
 #include "interchange/package/ImportZip.h"
 #include "interchange/package/OfficePackage.h"
 #include "interchange/package/StoredZip.h"
+#include "richtext/RichText.h"
 #include "support/DeflatedZip.h"
 #include "support/SampleScenarios.h"
 
@@ -131,9 +132,22 @@ void bombs()
 
 }
 
+/// The styled runs of one line in which each code mark is followed by a bracket whose link never closes.
+void unclosedMarks()
+{
+    const auto time = [](int count) {
+        const QString line = QString("`a`[").repeated(count);
+        return Measure::milliseconds(QString("styled runs of a line of %1 unclosed links").arg(count),
+                                     [&] { (void)RichText::spans(line); });
+    };
+    const double small = time(20'000);
+    Measure::report("styled runs, 10 times as long a line", time(200'000) / small, 15);
+}
+
 int main()
 {
     // First, while this process is small: each measure of memory starts from a copy of it.
     bombs();
     formats();
+    unclosedMarks();
 }

@@ -32,37 +32,89 @@ QString withInlineTags(QString html)
     return html;
 }
 
+/// The marks of inline text, in the order in which they win when two open at one place.
+enum Mark { Code, Link, Bold, Italic, markCount };
+
+/// The next mark of a text, from a position that only moves forward. Each mark's pattern is searched on its own, and
+/// its match is kept until the position passes its start: searching all of them as one pattern again after each mark
+/// would scan the rest of a long line anew every time, for a bracket that never closes, say.
+class MarkFinder
+{
+public:
+    explicit MarkFinder(const QString &text)
+        : m_text(text)
+        // Each search would otherwise check the whole text again. Text that is not valid UTF-16 matches nothing.
+        , m_isValid(text.isValidUtf16())
+    {
+    }
+
+    /// The mark that opens first at or after `position`, and of two at one place the first listed; nothing when
+    /// none does.
+    std::optional<std::pair<Mark, QRegularExpressionMatch>> next(qsizetype position)
+    {
+        // A star that closed the previous mark (\G) does not prevent italics from opening.
+        static const QRegularExpression patterns[markCount] = {
+            Unicode::pattern(codeSource),
+            Unicode::pattern(linkSource),
+            Unicode::pattern(boldSource),
+            Unicode::pattern(R"((?:\G|(?<!\*))\*([^*\n]+)\*)"),
+        };
+        const auto search = [&](Mark mark, QRegularExpression::MatchOptions options = {}) {
+            return patterns[mark].match(m_text, position, QRegularExpression::NormalMatch,
+                                        options | QRegularExpression::DontCheckSubjectStringMatchOption);
+        };
+        std::optional<std::pair<Mark, QRegularExpressionMatch>> earliest;
+        for (int mark = 0; m_isValid && mark < markCount; ++mark) {
+            std::optional<QRegularExpressionMatch> &found = m_found[mark];
+            if (!found || (found->hasMatch() && found->capturedStart() < position))
+                found = search(Mark(mark));
+            QRegularExpressionMatch match = *found;
+            // Only italics depend on where a search starts: right after a star, they may also open at the position.
+            if (mark == Italic && position > 0 && m_text[position - 1] == '*' && match.capturedStart() != position) {
+                if (QRegularExpressionMatch here = search(Italic, QRegularExpression::AnchorAtOffsetMatchOption);
+                    here.hasMatch())
+                    match = here;
+            }
+            if (match.hasMatch() && (!earliest || match.capturedStart() < earliest->second.capturedStart()))
+                earliest = std::pair(Mark(mark), match);
+        }
+        return earliest;
+    }
+
+private:
+    const QString &m_text;
+    bool m_isValid;
+    std::optional<QRegularExpressionMatch> m_found[markCount];
+};
+
 /// Appends the runs of a text without formulas, each in `style` plus its own marks. It recurses only
 /// into a mark's content, where that same mark cannot occur again.
 void appendStyled(QList<Span> &spans, const QString &text, const Span &style)
 {
-    enum Group { Code = 1, LinkLabel, LinkTarget, Bold, Italic };
-    // The earliest mark wins, and of two at one place the first listed. A star that closed the
-    // previous mark (\G) does not prevent italics from opening.
-    static const QRegularExpression marks =
-        Unicode::pattern(QStringList{codeSource, linkSource, boldSource, R"((?:\G|(?<!\*))\*([^*\n]+)\*)"}.join('|'));
-
     const auto append = [&spans](const QString &run, Span span) {
         span.text = run;
         if (!run.isEmpty())
             spans.append(span);
     };
-    const auto appendMarked = [&](const QRegularExpressionMatch &match) {
+    MarkFinder finder(text);
+    qsizetype position = 0;
+    while (const auto found = finder.next(position)) {
+        const auto &[mark, match] = *found;
+        append(text.sliced(position, match.capturedStart() - position), style);
         Span inner = style;
-        if (match.hasCaptured(Code)) {
+        if (mark == Code) {
             inner.code = true;
-            append(match.captured(Code), inner);
-        } else if (match.hasCaptured(LinkLabel)) {
-            inner.link = match.captured(LinkTarget);
-            appendStyled(spans, match.captured(LinkLabel), inner);
+            append(match.captured(1), inner);
         } else {
-            const bool isBold = match.hasCaptured(Bold);
-            (isBold ? inner.bold : inner.italic) = true;
-            appendStyled(spans, match.captured(isBold ? Bold : Italic), inner);
+            if (mark == Link)
+                inner.link = match.captured(2);
+            else
+                (mark == Bold ? inner.bold : inner.italic) = true;
+            appendStyled(spans, match.captured(1), inner);
         }
-    };
-    Patterns::scan(
-        text, marks, [&](const QString &plain) { append(plain, style); }, appendMarked);
+        position = match.capturedEnd();
+    }
+    append(text.sliced(position), style);
 }
 
 QString blockHtml(const Paragraph &paragraph)

@@ -68,9 +68,27 @@ TEST(RichText, CutsALineIntoStyledRuns)
         {"**a***b*", {"b:a", "i:b"}},
         {"***x***", {":*", "b:x", ":*"}},
         {"**$x$**", {":**", "m:x", ":**"}},
+        {"*a**b*", {"i:a", "i:b"}},
+        {"a*`b`*c*", {":a", "ic:b", ":c*"}},
+        {"*a*[b](http://c)*d*", {"i:a", ":b>http://c", "i:d"}},
+        {"`a`[`a`[", {"c:a", ":[", "c:a", ":["}},
     };
     for (const auto &[line, expected] : cases)
         EXPECT_EQ(described(spans(line)), expected);
+    // Text that is not valid UTF-16 holds no marks.
+    const QString halfPair = "**a**" + QString(QChar(0xD800)) + "*b*";
+    EXPECT_EQ(described(spans(halfPair)), QStringList(':' + halfPair));
+}
+
+TEST(RichText, ALongLineOfMarksThatNeverCloseIsReadWhole)
+{
+    // Each code mark is followed by a bracket whose link never closes, before a long tail.
+    constexpr int count = 20'000;
+    const QString tail(200'000, 'b');
+    const QStringList runs = described(attributed(QString("`a`[").repeated(count) + tail));
+    ASSERT_EQ(runs.size(), 2 * count);
+    EXPECT_EQ(runs.first(2), (QStringList{"c:a", ":["}));
+    EXPECT_EQ(runs.last(), ":[" + tail);
 }
 
 TEST(RichText, NativeTextKeepsFormulasPlainAndDropsBrokenLinks)
