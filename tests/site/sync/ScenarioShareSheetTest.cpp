@@ -160,6 +160,21 @@ TEST_F(ScenarioSharing, TheOwnerInvitesAViewerMakesThemAnEditorAndRemovesThem)
     awaitText("<b>Zoé</b>");
 }
 
+TEST_F(ScenarioSharing, AChangeThatTheSiteRefusesLeavesTheListAsTheSiteHoldsIt)
+{
+    open(shareable());
+    invite("hugo");
+    awaitCollaborators("hugo viewer");
+    awaitText("hugo");
+
+    // Meanwhile, from another window, hugo loses his access.
+    resultOf(model->workspace()->service().removeCollaborator(design, hugo));
+    Drive::click(Drive::find<SegmentedControl>(sheet, "Rôle de hugo"), "Peut modifier");
+    awaitText("Cette personne n’a pas accès à ce scénario.");
+    Drive::await("hugo gone from the list", [&] { return !shows("hugo") && ready(); });
+    EXPECT_EQ(collaborators(), "");
+}
+
 TEST_F(ScenarioSharing, SomeoneElseSeesTheListAndMayOnlyLeave)
 {
     shareable();

@@ -173,16 +173,19 @@ QWidget *ScenarioShareSheet::row(const SiteCollaborator &collaborator, bool mana
     connect(role.notifier(), &ChangeNotifier::changed, row, [this, userID, role, current] {
         const std::optional<SiteShareRole> chosen = SiteShareRole::fromRawValue(role.get());
         if (chosen && role.get() != current && !m_working)
-            change([this, userID, chosen](const SiteSyncAPI &service) {
-                return service.changeRole(m_design, userID, *chosen).then([](SiteCollaborator) {});
-            });
+            change(
+                [this, userID, chosen](const SiteSyncAPI &service) {
+                    return service.changeRole(m_design, userID, *chosen).then([](SiteCollaborator) {});
+                },
+                OnFailure::ShowSite);
     });
     line->addWidget(
         new SegmentedControl("Rôle de " + collaborator.username, grantedRoles(), role, SegmentedControl::Look::Small));
     auto *remove = new IconButton("Retirer " + collaborator.username, "close", 12);
     connect(remove, &IconButton::clicked, this, [this, userID] {
         if (!m_working)
-            change([this, userID](const SiteSyncAPI &service) { return service.removeCollaborator(m_design, userID); });
+            change([this, userID](const SiteSyncAPI &service) { return service.removeCollaborator(m_design, userID); },
+                   OnFailure::ShowSite);
     });
     line->addWidget(remove);
     return row;
@@ -204,9 +207,11 @@ QWidget *ScenarioShareSheet::invitation()
     connect(invite, &StudioButton::clicked, this, [this, who, role] {
         const std::optional<SiteShareRole> chosen = SiteShareRole::fromRawValue(role.get());
         if (!m_working && chosen && !who.get().trimmed().isEmpty())
-            change([this, who = who.get().trimmed(), chosen](const SiteSyncAPI &service) {
-                return service.invite(m_design, who, *chosen).then([](SiteCollaborator) {});
-            });
+            change(
+                [this, who = who.get().trimmed(), chosen](const SiteSyncAPI &service) {
+                    return service.invite(m_design, who, *chosen).then([](SiteCollaborator) {});
+                },
+                OnFailure::KeepInput);
     });
 
     auto *line = new QHBoxLayout;
@@ -244,7 +249,7 @@ QWidget *ScenarioShareSheet::leaving()
     return box;
 }
 
-QCoro::Task<> ScenarioShareSheet::change(std::function<QCoro::Task<>(const SiteSyncAPI &)> request)
+QCoro::Task<> ScenarioShareSheet::change(std::function<QCoro::Task<>(const SiteSyncAPI &)> request, OnFailure onFailure)
 {
     setWorking(true);
     m_status->setMessage({}, StatusMessage::Tone::Information);
@@ -254,11 +259,13 @@ QCoro::Task<> ScenarioShareSheet::change(std::function<QCoro::Task<>(const SiteS
     } catch (const CancellationError &) {
         co_return;
     } catch (...) {
-        // What the teacher typed or chose stays, to be corrected.
         m_status->setMessage(describe(std::current_exception()), StatusMessage::Tone::Failure);
-        setWorking(false);
-        co_return;
+        if (onFailure == OnFailure::KeepInput) {
+            setWorking(false);
+            co_return;
+        }
     }
+    // A role or an access that the site refused would otherwise stay on screen as if it had been taken.
     co_await load();
 }
 

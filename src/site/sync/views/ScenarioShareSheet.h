@@ -36,8 +36,14 @@ private:
     [[nodiscard]] QWidget *invitation();
     [[nodiscard]] QWidget *leaving();
 
+    /// What a refused change leaves on screen.
+    enum class OnFailure {
+        KeepInput, ///< What the teacher typed stays, to be corrected.
+        ShowSite,  ///< The list is shown again as the site holds it.
+    };
+
     /// Runs one change on the site, then shows the list again; a failure shows its text.
-    QCoro::Task<> change(std::function<QCoro::Task<>(const SiteSyncAPI &)> request);
+    QCoro::Task<> change(std::function<QCoro::Task<>(const SiteSyncAPI &)> request, OnFailure onFailure);
     QCoro::Task<> leave();
     void setWorking(bool working);
 
