@@ -90,6 +90,8 @@ TEST_F(AccountWindowTest, SignsInThroughTheBrowserAndComesBackToTheWindow)
     EXPECT_TRUE(Drive::labels(window).contains("claire@college.example"));
     awaitSignedIn(window);
     EXPECT_EQ(QApplication::activeWindow(), window);
+    // The library that replaces the invitation has no control focused either.
+    EXPECT_EQ(window->focusWidget(), window);
     EXPECT_TRUE(pages.first().toString().startsWith(site.issuer().toString()));
 
     QAction *signOut = accountItem(window);

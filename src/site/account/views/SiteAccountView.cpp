@@ -79,9 +79,17 @@ void SiteAccountView::showEvent(QShowEvent *event)
 void SiteAccountView::refresh()
 {
     const bool hasSite = m_model.auth().client().configuration().isConfigured();
-    m_pages->setCurrentWidget(!hasSite ? m_noSite : m_model.workspace() ? m_library : m_invitation);
+    QWidget *const page = !hasSite ? m_noSite : m_model.workspace() ? m_library : m_invitation;
+    const bool turns = page != m_pages->currentWidget();
+    const QWidget *focused = window()->focusWidget();
+    const bool hadFocus = focused && isAncestorOf(focused);
+    m_pages->setCurrentWidget(page);
     // The library has a menu of its own, beside its other tools.
-    m_menu->setVisible(hasSite && m_pages->currentWidget() != m_library);
+    m_menu->setVisible(hasSite && page != m_library);
+    // Qt would hand the keyboard to the first field of the page that comes in: like the window when it opened,
+    // the page has no control focused.
+    if (turns && hadFocus)
+        InitialFocusReset::apply(window());
     const QString &trouble = m_model.auth().storageMessage();
     m_bannerText->setText(Platform::wording(trouble));
     m_banner->setVisible(!trouble.isEmpty());
