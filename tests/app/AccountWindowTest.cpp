@@ -12,6 +12,8 @@
 #include "ui/Platform.h"
 
 #include <QMenu>
+#include <QTcpSocket>
+#include <QUrlQuery>
 
 namespace {
 
@@ -294,4 +296,55 @@ TEST_F(AccountWindowTest, ALinkThatCannotBeSavedIsToldAndStaysPending)
     EXPECT_FALSE(isLinked(document));
     EXPECT_TRUE(document.content().get().pendingUpload);
     EXPECT_TRUE(app->account().workspace()->records().isEmpty());
+}
+
+TEST_F(AccountWindowTest, QuittingWhileTheBrowserIsAwaitedClosesTheLoopbackAndKeepsNoToken)
+{
+    browser = [](const QUrl &) { return true; };
+    launchOnSite();
+    hasFinished = false;
+    QObject::connect(app.get(), &TrevaluneApp::finished, [this] { hasFinished = true; });
+    QWidget *window = openAccountWindow();
+    Drive::click(window, "Se connecter à Trevalune");
+    awaitLabel(window, "Connexion dans le navigateur…");
+    const QUrl receiver(QUrlQuery(pages.last()).queryItemValue("redirect_uri", QUrl::FullyDecoded));
+    ASSERT_EQ(receiver.host(), "127.0.0.1");
+
+    Drive::press(Qt::CTRL | Qt::Key_Q);
+    Drive::await("the end", [this] { return hasFinished; });
+    app.reset();
+    QTcpSocket probe;
+    probe.connectToHost(receiver.host(), quint16(receiver.port()));
+    EXPECT_FALSE(probe.waitForConnected(2000)) << "Nothing listens for the browser any more.";
+    EXPECT_TRUE(keyring.secrets.isEmpty());
+}
+
+TEST_F(AccountWindowTest, QuittingDuringASaveHangsUpAndTheEditIsSentOnceTheScenarioIsOpenedAgain)
+{
+    launchOnSite();
+    hasFinished = false;
+    QObject::connect(app.get(), &TrevaluneApp::finished, [this] { hasFinished = true; });
+    signIn();
+    SiteSyncWorkspace &workspace = *app->account().workspace();
+    const SyncDocumentIdentity identity = workspace.addLocal(titled("Les volcans"));
+    resultOf(workspace.synchronize(identity.id));
+    const QString linked = folder.write("Les volcans.json", fileOf(workspace.record(identity.id)->local, identity));
+    app->documents().open(linked);
+
+    site.fate = [](const LoopbackServer::Request &request) {
+        return request.target.contains("design-save.php") ? StandInSite::Fate::Unanswered : StandInSite::Fate::Answered;
+    };
+    retitle("Les volcans d’Auvergne");
+    Drive::await("the save", [this] { return !site.unanswered.isEmpty(); });
+    const QString renamed = editor()->document().file()->path();
+    Drive::press(Qt::CTRL | Qt::Key_Q);
+    Drive::await("the end", [this] { return hasFinished; });
+    app.reset();
+    EXPECT_TRUE(Drive::waitUntil([this] { return !site.unanswered.first().isOpen(); }));
+    EXPECT_EQ(site.designs().first().title, "Les volcans");
+
+    site.fate = {};
+    launchOnSite();
+    app->documents().open(renamed);
+    Drive::await("the save, again", [this] { return site.designs().first().title == "Les volcans d’Auvergne"; });
 }

@@ -255,6 +255,8 @@ void StandInSite::serve(const QString &path, Handler handler)
         const Fate chosen = fate ? fate(request) : Fate::Answered;
         if (!request.isSecure || chosen == Fate::LostOnTheWay)
             return reply.close();
+        if (chosen == Fate::Unanswered)
+            return unanswered.append(reply);
         const Answer answer = handler(request);
         if (chosen == Fate::AnswerLost)
             return reply.close();

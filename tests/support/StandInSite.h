@@ -58,6 +58,8 @@ public:
         LostOnTheWay,
         /// The site acts on it, then the connection closes before the answer.
         AnswerLost,
+        /// Nothing is read and nothing is answered: the connection waits in `unanswered` until the client hangs up.
+        Unanswered,
     };
 
     explicit StandInSite(LoopbackServer &server, Clock clock = {}, Options options = {});
@@ -106,6 +108,8 @@ public:
 
     /// Asked of each request; by default each is answered.
     std::function<Fate(const LoopbackServer::Request &)> fate;
+
+    QList<LoopbackServer::Reply> unanswered;
 
     QList<QUrl> openedPages;
     QStringList revokedTokens;

@@ -113,6 +113,11 @@ SiteSyncRecord SiteSyncWorkspace::newRecord(const Scenario &scenario) const
     return SiteSyncRecord{.id = QUuid::createUuid(), .local = scenario};
 }
 
+SiteSyncWorkspace::~SiteSyncWorkspace()
+{
+    m_lifetime.request_stop();
+}
+
 SyncDocumentIdentity SiteSyncWorkspace::identity(const QUuid &id) const
 {
     return SyncDocumentIdentity{id, m_account.key};
@@ -277,7 +282,7 @@ QCoro::Task<> SiteSyncWorkspace::synchronizeAutomatically(QUuid id)
 QCoro::Task<> SiteSyncWorkspace::upload(QUuid id)
 {
     const Scenario sent = existing(id).local;
-    const SiteDesign design = co_await whileAlive(this, m_service.create(id, sent));
+    const SiteDesign design = co_await whileAlive(this, m_service.create(id, sent, m_lifetime.get_token()));
     if (indexOf(id) < 0)
         co_return;
     if (design.document == sent) {
@@ -298,7 +303,7 @@ QCoro::Task<SiteSyncWorkspace::Outcome> SiteSyncWorkspace::exchange(QUuid id)
     SiteDesign site;
     bool missing = false;
     try {
-        site = co_await whileAlive(this, m_service.design(designID));
+        site = co_await whileAlive(this, m_service.design(designID, m_lifetime.get_token()));
     } catch (const SiteSyncError &error) {
         if (error.which() != SiteSyncError::Missing || indexOf(id) < 0)
             throw;
@@ -360,7 +365,7 @@ QCoro::Task<SiteSyncWorkspace::Outcome> SiteSyncWorkspace::send(QUuid id, SiteDe
 {
     SiteDesignSummary saved;
     try {
-        saved = co_await whileAlive(this, m_service.save(site.id, site.revision, sent));
+        saved = co_await whileAlive(this, m_service.save(site.id, site.revision, sent, m_lifetime.get_token()));
     } catch (const SiteSyncError &error) {
         if (error.which() == SiteSyncError::Conflict)
             co_return Outcome::Retry;
@@ -478,7 +483,7 @@ QCoro::Task<SiteSyncRecord> SiteSyncWorkspace::downloadToMac(qint64 designID)
     };
     if (const std::optional<SiteSyncRecord> known = holder())
         co_return *known;
-    const SiteDesign design = co_await whileAlive(this, m_service.design(designID));
+    const SiteDesign design = co_await whileAlive(this, m_service.design(designID, m_lifetime.get_token()));
     if (const std::optional<SiteSyncRecord> known = holder()) // Downloaded meanwhile by another request.
         co_return *known;
 
@@ -504,7 +509,8 @@ QCoro::Task<> SiteSyncWorkspace::deleteRecord(QUuid id)
             throw SiteSyncError(SiteSyncError::InvalidResponse);
         {
             const Syncing syncing(this, id);
-            co_await whileAlive(this, m_service.deleteDesign(*current.remoteID, *current.revision));
+            co_await whileAlive(this,
+                                m_service.deleteDesign(*current.remoteID, *current.revision, m_lifetime.get_token()));
         }
         QList<SiteDesignSummary> designs = m_remoteDesigns;
         designs.removeIf([&](const SiteDesignSummary &design) { return design.id == *current.remoteID; });
@@ -527,7 +533,7 @@ void SiteSyncWorkspace::dropLocally(const QUuid &id)
 
 QCoro::Task<> SiteSyncWorkspace::deleteRemote(SiteDesignSummary summary)
 {
-    co_await whileAlive(this, m_service.deleteDesign(summary.id, summary.revision));
+    co_await whileAlive(this, m_service.deleteDesign(summary.id, summary.revision, m_lifetime.get_token()));
     QList<SiteDesignSummary> designs = m_remoteDesigns;
     designs.removeIf([&](const SiteDesignSummary &design) { return design.id == summary.id; });
     setRemoteDesigns(std::move(designs));
@@ -537,7 +543,7 @@ QCoro::Task<> SiteSyncWorkspace::leave(qint64 designID, qint64 userID)
 {
     if (userID < 1)
         throw SiteSyncError(SiteSyncError::Unauthorized);
-    co_await whileAlive(this, m_service.removeCollaborator(designID, userID));
+    co_await whileAlive(this, m_service.removeCollaborator(designID, userID, m_lifetime.get_token()));
     QList<SiteDesignSummary> designs = m_remoteDesigns;
     designs.removeIf([&](const SiteDesignSummary &design) { return design.id == designID; });
     setRemoteDesigns(std::move(designs));

@@ -28,6 +28,8 @@ public:
     /// Reads the account's records from the store, whose failure is thrown. Without a store, nothing is kept.
     SiteSyncWorkspace(SiteSyncAccount account, SiteSyncAPI service, std::optional<SiteSyncDisk> disk,
                       Clock clock = QDateTime::currentDateTimeUtc, QObject *parent = nullptr);
+    /// Hangs up on the site: what it was asked meanwhile is tried again by the next synchronization.
+    ~SiteSyncWorkspace() override;
 
     [[nodiscard]] const SiteSyncAccount &account() const { return m_account; }
     [[nodiscard]] const SiteSyncAPI &service() const { return m_service; }
@@ -148,4 +150,5 @@ private:
     QSet<QUuid> m_syncing;
     QSet<QUuid> m_queued;
     bool m_refreshing = false;
+    std::stop_source m_lifetime;
 };
