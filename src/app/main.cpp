@@ -1,15 +1,17 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "app/TrevaluneApp.h"
+#include "platform/Wakeup.h"
 #include "ui/Platform.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
-int main(int argc, char **argv)
+namespace {
+
+int run(QApplication &application)
 {
-    const auto application = Platform::makeApplication(argc, argv);
     QApplication::setApplicationName("Trevalune");
     // Names the desktop entry, through which the desktop shows the program's icon and name.
     QApplication::setDesktopFileName("trevalune");
@@ -28,8 +30,19 @@ int main(int argc, char **argv)
     const TerminationSignals termination;
     QObject::connect(&instance, &SingleInstance::relaunched, &app, &TrevaluneApp::present);
     QObject::connect(&termination, &TerminationSignals::received, &app, &TrevaluneApp::terminate);
-    QObject::connect(application.get(), &QApplication::commitDataRequest, &app, &TrevaluneApp::secureDocuments);
+    QObject::connect(&application, &QApplication::commitDataRequest, &app, &TrevaluneApp::secureDocuments);
     QObject::connect(&app, &TrevaluneApp::finished, [] { QApplication::exit(); });
     app.start();
     return QApplication::exec();
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    const auto application = Platform::makeApplication(argc, argv);
+    const int status = run(*application);
+    // What the application cancelled as it went still has to unwind.
+    resumeScheduledCoroutines();
+    return status;
 }

@@ -1,5 +1,6 @@
 #include "platform/Wakeup.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -59,6 +60,12 @@ void Wakeup::wake()
         if (const auto waiter = entry.lock())
             waiter->resumeSoon();
     }
+}
+
+void resumeScheduledCoroutines()
+{
+    if (qApp)
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
 }
 
 QCoro::Task<> sleepFor(std::chrono::milliseconds duration, std::stop_token stop)

@@ -29,6 +29,10 @@ private:
     std::shared_ptr<bool> m_lifetime = std::make_shared<bool>();
 };
 
+/// Resumes the coroutines that a wake or a cancellation has scheduled, so that they unwind and free what they hold
+/// even when the event loop is not run again, as at the end of the program.
+void resumeScheduledCoroutines();
+
 /// Lets the time pass, or throws a `CancellationError` as soon as `stop` is requested.
 [[nodiscard]] QCoro::Task<> sleepFor(std::chrono::milliseconds duration, std::stop_token stop = {});
 

@@ -1,3 +1,4 @@
+#include "platform/Wakeup.h"
 #include "support/ScratchFolder.h"
 
 #include <QCoreApplication>
@@ -10,5 +11,8 @@ int main(int argc, char **argv)
     home.becomeHome();
     testing::InitGoogleTest(&argc, argv);
     const QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // What the last test cancelled still has to unwind.
+    resumeScheduledCoroutines();
+    return status;
 }

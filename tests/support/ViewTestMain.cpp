@@ -1,3 +1,4 @@
+#include "platform/Wakeup.h"
 #include "support/ScratchFolder.h"
 #include "ui/Platform.h"
 #include "ui/Theme.h"
@@ -13,5 +14,8 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     const auto application = Platform::makeApplication(argc, argv);
     Theme::install();
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // What the last test cancelled still has to unwind.
+    resumeScheduledCoroutines();
+    return status;
 }
