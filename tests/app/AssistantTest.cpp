@@ -7,6 +7,7 @@
 #include "assistant/views/PromptField.h"
 #include "assistant/views/ProposalReview.h"
 #include "support/ScriptedProvider.h"
+#include "support/StandInTool.h"
 
 #include <QMimeData>
 #include <QScrollBar>
@@ -254,5 +255,30 @@ TEST_F(AssistantTest, ClosingTheWindowOrQuittingHangsUpOnTheModel)
             app.reset();
         }
         EXPECT_TRUE(Drive::waitUntil([&] { return !call.isOpen(); }));
+    }
+}
+
+TEST_F(AssistantTest, ClosingTheWindowOrQuittingStopsACommandLineTool)
+{
+    // A tool that ignores the request to end, so that only killing it ends it.
+    const StandInTool claude("claude", R"(if [[ $2 == status ]]; then
+                                            say '{"loggedIn":true,"authMethod":"claude.ai","email":"claire@college.example"}'
+                                          else listen; trap '' TERM; hang; fi)");
+    preferences.setValue("ai.provider", "claude");
+    preferences.setValue("ai.claude.model", "sonnet");
+    preferences.setValue("ai.claude.enabled", true);
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_Q}) {
+        openSidePanel();
+        send("Bonjour");
+        claude.awaitHanging();
+        QFile::remove(claude.path() + ".notes/.hanging");
+        const StandInTool::Run run = claude.runs().last();
+        ASSERT_TRUE(run.isAlive());
+        Drive::press(Qt::CTRL | key);
+        if (key == Qt::Key_Q) {
+            Drive::await("the end", [this] { return hasFinished; });
+            app.reset();
+        }
+        run.awaitEnd();
     }
 }

@@ -122,3 +122,23 @@ TEST_F(SiteSearchWindowTest, FurtherResultsComeOnRequest)
         });
     });
 }
+
+TEST_F(SiteSearchWindowTest, ClosingTheWindowOrQuittingDuringASearchHangsUp)
+{
+    site.holdsSearches = true;
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_Q}) {
+        EditorView *window = open();
+        hasFinished = false;
+        QObject::connect(app.get(), &TrevaluneApp::finished, [this] { hasFinished = true; });
+        Drive::click(Drive::find<SearchField>(window, "Rechercher sur le site"));
+        Drive::type("volcans");
+        Drive::await("the search", [this] { return !site.heldSearches.isEmpty(); });
+        Drive::press(Qt::CTRL | key);
+        if (key == Qt::Key_Q) {
+            Drive::await("the end", [this] { return hasFinished; });
+            app.reset();
+        }
+        const LoopbackServer::Reply search = site.heldSearches.takeFirst().reply;
+        EXPECT_TRUE(Drive::waitUntil([&] { return !search.isOpen(); }));
+    }
+}

@@ -231,3 +231,22 @@ TEST_P(BoardInEditor, AReadOnlyBoardScrollsButChangesNothing)
     EXPECT_EQ(ScenarioMerge::withoutViewState(shown()), ScenarioMerge::withoutViewState(opened));
     EXPECT_NE(board.isGrid(), wasGrid);
 }
+
+TEST_P(BoardInEditor, ClosingOrQuittingInTheMiddleOfADragMovesNothing)
+{
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_Q}) {
+        const BoardDriver board = open(BoardSketch::scenario("A:a,b"));
+        board.lift("b");
+        board.moveTo(board.before("a"));
+        ASSERT_TRUE(window->findChild<DragOverlay *>());
+        Drive::press(Qt::CTRL | key);
+        if (key == Qt::Key_Q) {
+            Drive::await("the end", [this] { return hasFinished; });
+            app.reset();
+        }
+        Drive::await("the window to go", [] { return !Drive::visibleWindow<EditorView>(); });
+        EXPECT_FALSE(QApplication::overrideCursor());
+        EXPECT_FALSE(QWidget::mouseGrabber());
+        EXPECT_EQ(BoardSketch::of(savedAt(plan)), "A:a,b");
+    }
+}
