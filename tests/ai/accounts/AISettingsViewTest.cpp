@@ -159,6 +159,31 @@ TEST_F(AISettingsViewTest, WaitsForTheBrowserWhileMinimisedButNotOnceClosed)
     EXPECT_TRUE(waitUntil([this] { return !ai->chatgpt.signingIn(); }));
 }
 
+TEST_F(AISettingsViewTest, ClosingOrQuittingDuringASignInThroughAToolEndsTheTool)
+{
+    // A sign-in that waits for the browser, and ignores the request to end.
+    const StandInTool claude("claude", R"([ "$2" = login ] && { trap '' TERM; hang; }
+                                         say '{"loggedIn":false}')");
+    const std::function<void()> interruptions[] = {
+        [this] { view->close(); },
+        [this] {
+            view.reset();
+            ai.reset();
+        },
+    };
+    for (const auto &interrupt : interruptions) {
+        activate(view.get());
+        pick("Service", "Claude (via Claude Code)");
+        press(Qt::Key_Return);
+        claude.awaitHanging();
+        QFile::remove(claude.path() + ".notes/.hanging");
+        const StandInTool::Run login = claude.runs().last();
+        ASSERT_TRUE(login.arguments.contains("login"));
+        interrupt();
+        login.awaitEnd();
+    }
+}
+
 TEST_F(AISettingsViewTest, ConnectsTheCommandLineTools)
 {
     const StandInTool claude = installClaude();
