@@ -6,6 +6,8 @@
 #include "site/sync/SiteSyncError.h"
 #include "site/sync/SiteSyncWorkspace.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 /// Runs on its own: neither a later edit nor closing the window stops a synchronization once started.
@@ -83,14 +85,19 @@ void DocumentSyncObserver::stage()
     const Scenario scenario = m_document.scenario().get();
     try {
         if (scenario != record->local) {
-            // The record's content replaces the file's, unless the file only missed the record's news.
+            // The record's content replaces the file's, unless the file only missed the record's news. The copy's
+            // publication comes back to `reconcile`, which must find the document squared by then.
+            m_isSquared = true;
+            auto unsquared = qScopeGuard([this] { m_isSquared = false; });
             if (const std::optional<SiteSyncRecord> copy = m_workspace->keepEditsMadeAway(linked->id, scenario))
                 m_onError(SiteSyncWorkspace::keptEditsNotice(*copy));
+            unsquared.dismiss();
             m_checkpoint.set(record->local);
             take(record->local);
             m_workspace->noteFileContent(linked->id, record->local);
             return;
         }
+        m_isSquared = true;
         m_workspace->stage(*linked, scenario, m_checkpoint.get());
         m_checkpoint.set(scenario);
     } catch (const UserError &error) {
@@ -112,6 +119,8 @@ void DocumentSyncObserver::reconcile()
     const std::optional<SiteSyncRecord> record = this->record();
     if (!record)
         return;
+    if (!m_isSquared)
+        return stage();
     const Scenario &recorded = record->local;
     const Scenario document = m_document.scenario().get();
     const Scenario checkpoint = m_checkpoint.get();

@@ -84,6 +84,9 @@ private:
     Sleep m_sleep;
 
     Scenario m_shownScenario;
+    /// Whether the document has met its record since this observer came: until it has, a difference between them
+    /// is judged as on opening, so that edits made while the account was away are first kept as a copy.
+    bool m_isSquared = false;
     std::optional<std::stop_source> m_wait;
     std::optional<std::stop_source> m_presence;
     PresenceTarget m_presenceTarget;

@@ -266,6 +266,34 @@ TEST_F(DocumentSyncObserverTest, KeepsAFileEditedWhileTheAccountWasAwayAsACopy)
     EXPECT_EQ(record().local, edited) << "undoing is an edit of the teacher's, staged as any other";
 }
 
+TEST_F(DocumentSyncObserverTest, KeepsTheEditsMadeAwayAsACopyOnceTheStoreCanTakeIt)
+{
+    const Scenario synced = record().local;
+    const Scenario edited = named(synced, "Les volcans, revus dans le train");
+    std::optional<Window> window;
+    {
+        const FullDisk full;
+        window.emplace(*alice, linked(edited, identity), pauses, [] { return false; });
+    }
+    ASSERT_EQ(window->errors.size(), 1);
+    EXPECT_EQ(window->document.scenario().get(), edited);
+    EXPECT_EQ(alice->records().size(), 1);
+
+    // The record's news, once the disk has room again, come after the copy.
+    auto elsewhere = site.workspace(site.alice, otherMac);
+    resultOf(elsewhere->refresh());
+    const SiteSyncRecord there = resultOf(elsewhere->downloadToMac(*record().remoteID));
+    elsewhere->stage({there.id, elsewhere->account().key}, named(there.local, "Volcans et séismes"), there.local);
+    resultOf(elsewhere->synchronize(there.id));
+    resultOf(alice->synchronize(identity.id));
+
+    ASSERT_EQ(alice->records().size(), 2);
+    EXPECT_EQ(alice->records().last().local, named(synced, "Les volcans, revus dans le train — copie Mac"));
+    EXPECT_EQ(record().local.name(), "Volcans et séismes");
+    EXPECT_EQ(window->document.scenario().get(), record().local);
+    EXPECT_EQ(window->errors.size(), 2);
+}
+
 TEST_F(DocumentSyncObserverTest, RefreshesAFileThatOnlyMissedTheRecordsNews)
 {
     const Scenario written = record().local;
