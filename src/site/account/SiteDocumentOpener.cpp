@@ -6,6 +6,8 @@
 #include "document/ScenarioFolder.h"
 #include "site/sync/SiteSyncWorkspace.h"
 
+#include <QFileInfo>
+
 namespace {
 
 /// Writing down what a file now holds only spares a needless copy later: its failure loses nothing.
@@ -36,11 +38,30 @@ void SiteDocumentOpener::open(const QUuid &id, SiteSyncWorkspace &workspace) con
         m_documents.open(open->file()->path());
         return;
     }
-    const std::optional<FolderFile> folderFile = SiteDocumentOpener::folderFile(identity, workspace, m_preferences);
-    const DocumentController::Document opened =
-        m_documents.open(folderFile ? folderFile->path : workspace.workingFile(id));
-    if (folderFile && folderFile->keptEdits && m_notice)
-        m_notice(opened, SiteSyncWorkspace::keptEditsNotice(*folderFile->keptEdits));
+    std::optional<FolderFile> file = folderFile(identity, workspace, m_preferences);
+    if (!file) {
+        std::optional<SiteSyncRecord> keptEdits = keepWorkingEdits(id, workspace);
+        file = FolderFile{workspace.workingFile(id), std::move(keptEdits)};
+    }
+    const DocumentController::Document opened = m_documents.open(file->path);
+    if (file->keptEdits && m_notice)
+        m_notice(opened, SiteSyncWorkspace::keptEditsNotice(*file->keptEdits));
+}
+
+/// The working document is the record's own, yet a window of another account may have edited it meanwhile.
+std::optional<SiteSyncRecord> SiteDocumentOpener::keepWorkingEdits(const QUuid &id, SiteSyncWorkspace &workspace)
+{
+    const std::optional<SiteSyncRecord> record = workspace.record(id);
+    const QString path = workspace.workingFileURL(id);
+    if (!record || !QFileInfo::exists(path))
+        return std::nullopt;
+    const auto held = Result<ScenarioDocument>::of([&] { return ScenarioDocument::fromData(Files::read(path), path); });
+    if (!held || held->scenario == record->local)
+        return std::nullopt;
+    const std::optional<SiteSyncRecord> copy = workspace.keepEditsMadeAway(id, held->scenario);
+    if (copy)
+        noteWritten(workspace, id, held->scenario); // Should the write that follows fail, no second copy is made.
+    return copy;
 }
 
 /// Judged by what the files hold on disk, not by what their windows show.

@@ -44,6 +44,9 @@ private:
     static std::optional<SiteSyncRecord> refresh(const QString &path, const SiteSyncRecord &record,
                                                  SiteSyncWorkspace &workspace, const QByteArray &content);
 
+    /// Keeps the edits that the record's working document holds, when it was edited while its account was away.
+    static std::optional<SiteSyncRecord> keepWorkingEdits(const QUuid &id, SiteSyncWorkspace &workspace);
+
     DocumentController &m_documents;
     const Preferences &m_preferences;
     Notice m_notice;

@@ -107,6 +107,35 @@ TEST_F(SiteDocumentOpenerTest, WithoutAScenariosFolderTheWorkingDocumentIsOpened
     EXPECT_TRUE(scenarios.entries().isEmpty());
 }
 
+TEST_F(SiteDocumentOpenerTest, TheWorkingDocumentEditedWhileTheAccountWasAwayIsKeptAsACopyFirst)
+{
+    preferences.setValue(ScenarioFolder::preferenceKey, QString());
+    open();
+    const QString path = shownPath();
+    documents.close(*shown.last());
+
+    // Opened from the recent files under another account, say, and edited there.
+    const Scenario edited = titled("Les volcans, revus dans le train", record().local);
+    Files::writeAtomically(path, fileOf(edited, identity));
+    moveRecordOn("Les volcans du Massif central");
+    open();
+    EXPECT_EQ(shownPath(), path);
+    EXPECT_EQ(Files::read(path), recordFile());
+    ASSERT_EQ(workspace->records().size(), 2);
+    const SiteSyncRecord copy = workspace->records().last();
+    EXPECT_EQ(copy.local, titled("Les volcans, revus dans le train — copie Mac", edited));
+    EXPECT_EQ(notices, QStringList{SiteSyncWorkspace::keptEditsNotice(copy)});
+    documents.close(*shown.last());
+
+    // Merely older than the record: refreshed, with no copy.
+    const Scenario written = record().local;
+    moveRecordOn("Les volcans d’Auvergne");
+    workspace->noteFileContent(identity.id, written); // the file was written before the record moved on
+    open();
+    EXPECT_EQ(Files::read(path), recordFile());
+    EXPECT_EQ(workspace->records().size(), 2);
+}
+
 TEST_F(SiteDocumentOpenerTest, AFolderWithoutTheRecordsFileGetsANewOneUnderTheFirstFreeName)
 {
     const QByteArray unrelated = fileOf(titled("Les volcans"));
