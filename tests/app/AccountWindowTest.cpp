@@ -109,6 +109,11 @@ TEST_F(AccountWindowTest, SignsInThroughTheBrowserAndComesBackToTheWindow)
     EXPECT_EQ(accountItem(window)->text(), "Reconnecter mon compte");
     Drive::press(Qt::Key_Escape);
     EXPECT_FALSE(Drive::visibleWindow<Alert>());
+
+    // The button that reconnects goes away with the sign-in, and the keyboard goes with it.
+    Drive::click(window, "Reconnecter mon compte");
+    awaitSignedIn(window);
+    EXPECT_EQ(window->focusWidget(), window);
 }
 
 TEST_F(AccountWindowTest, AFailedSignInIsToldOnceAndACancelledOneNotAtAll)

@@ -2,6 +2,7 @@
 
 #include "site/account/SiteAccountModel.h"
 #include "ui/Icons.h"
+#include "ui/InitialFocusReset.h"
 #include "ui/Label.h"
 #include "ui/Menus.h"
 #include "ui/Spinner.h"
@@ -50,6 +51,8 @@ void SiteConnectionButton::refresh()
 {
     const SiteAccountModel::Action action = m_model.action();
     const bool idle = action == SiteAccountModel::Action::Idle;
+    QWidget *const focused = window()->focusWidget();
+    const bool hadFocus = focused && isAncestorOf(focused);
     m_spinner->setVisible(!idle);
     m_progress->setVisible(!idle);
     m_progress->setText(action == SiteAccountModel::Action::Connecting ? "Connexion dans le navigateur…"
@@ -60,6 +63,10 @@ void SiteConnectionButton::refresh()
     m_connect->setVisible(idle);
     m_connect->setLabel({SiteAccountSite::connectTitle(m_model)});
     m_connect->setEnabled(!m_model.busy());
+    // Qt would hand the keyboard of a button that goes away to the next control, such as a search field: the
+    // window keeps it instead, with no control focused.
+    if (hadFocus && !focused->isVisibleTo(this))
+        InitialFocusReset::apply(window());
 }
 
 SiteAccountMenu::SiteAccountMenu(SiteAccountModel &model, Browser::Opener browser, QWidget *parent)
