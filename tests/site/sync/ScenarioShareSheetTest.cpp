@@ -158,6 +158,16 @@ TEST_F(ScenarioSharing, TheOwnerInvitesAViewerMakesThemAnEditorAndRemovesThem)
     invite("zoe@college.example");
     awaitCollaborators("hugo viewer, <b>Zoé</b> viewer");
     awaitText("<b>Zoé</b>");
+
+    // Return in the field invites, as the button does; with nothing typed, it closes the sheet.
+    site.addUser("lea", "lea@college.example");
+    Drive::replaceText(Drive::find<StudioField>(sheet, "Nom d’utilisateur ou adresse e-mail"), "lea");
+    Drive::press(Qt::Key_Return);
+    Drive::await("lea invited", [&] { return collaborators().endsWith("lea viewer"); });
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    awaitCollaborators("hugo viewer, <b>Zoé</b> viewer, lea viewer");
+    Drive::press(Qt::Key_Return);
+    Drive::await("the sheet closed", [&] { return Drive::visibleWindow<ScenarioShareSheet>() == nullptr; });
 }
 
 TEST_F(ScenarioSharing, AChangeThatTheSiteRefusesLeavesTheListAsTheSiteHoldsIt)

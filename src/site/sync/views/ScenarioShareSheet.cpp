@@ -56,14 +56,14 @@ ScenarioShareSheet::ScenarioShareSheet(std::optional<SyncDocumentIdentity> ident
     : Sheet("Partager", opener)
     , m_workspace(workspace)
     , m_account(account)
+    , m_close(new StudioButton({"Fermer"}, StudioButton::Look::Prominent))
     , m_body(new QVBoxLayout)
     , m_status(new StatusMessage)
 {
     auto *title = new SectionTitle("Partager ce scénario");
     title->markAsHeading();
-    auto *close = new StudioButton({"Fermer"}, StudioButton::Look::Prominent);
-    close->setDefault(true);
-    connect(close, &StudioButton::clicked, this, &Sheet::accept);
+    m_close->setDefault(true);
+    connect(m_close, &StudioButton::clicked, this, &Sheet::accept);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 22, 24, 20);
@@ -71,7 +71,7 @@ ScenarioShareSheet::ScenarioShareSheet(std::optional<SyncDocumentIdentity> ident
     column->addWidget(title);
     column->addLayout(m_body, 1);
     column->addWidget(m_status);
-    column->addWidget(close, 0, Qt::AlignRight);
+    column->addWidget(m_close, 0, Qt::AlignRight);
     setSizes({440, 280}, {560, 480});
 
     const std::variant<qint64, QString> design = designOf(identity);
@@ -107,6 +107,7 @@ void ScenarioShareSheet::explain(const QString &text)
     label->setWordWrap(true);
     delete m_content;
     m_content = label;
+    m_close->setDefault(true);
     m_body->addWidget(label, 0, Qt::AlignTop);
 }
 
@@ -203,7 +204,13 @@ QWidget *ScenarioShareSheet::invitation()
     auto *field = new StudioField("Nom d’utilisateur ou adresse e-mail", who);
     field->setPlaceholderText("Nom d’utilisateur ou adresse e-mail");
     auto *invite = new StudioButton({"Inviter"}, StudioButton::Look::Bordered);
-    who.observe(invite, [invite](const QString &text) { invite->setEnabled(!text.trimmed().isEmpty()); });
+    who.observe(invite, [this, invite](const QString &text) {
+        const bool typed = !text.trimmed().isEmpty();
+        invite->setEnabled(typed);
+        // Return invites whoever is typed, and otherwise closes the sheet.
+        invite->setDefault(typed);
+        m_close->setDefault(!typed);
+    });
     connect(invite, &StudioButton::clicked, this, [this, who, role] {
         const std::optional<SiteShareRole> chosen = SiteShareRole::fromRawValue(role.get());
         if (!m_working && chosen && !who.get().trimmed().isEmpty())

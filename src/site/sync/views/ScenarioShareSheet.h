@@ -52,6 +52,7 @@ private:
     std::optional<SiteSyncAPI> m_service;
     qint64 m_design = 0;
     qint64 m_me = 0;
+    StudioButton *m_close;
     QVBoxLayout *m_body;
     QWidget *m_content = nullptr;
     StatusMessage *m_status;
