@@ -1,5 +1,8 @@
 #include "app/AppTest.h"
+#include "app/LaunchView.h"
 #include "app/editor/MomentList.h"
+#include "discovery/TemplateLibrary.h"
+#include "interchange/views/ScenarioExportView.h"
 #include "site/account/SiteAuthError.h"
 #include "site/sync/views/CollaborationToolbarButton.h"
 #include "site/sync/views/PresenceViews.h"
@@ -163,6 +166,30 @@ TEST_F(EditorTest, AnExportWritesTheChosenFileWithoutTheHiddenKeys)
     Drive::click(Drive::window<Sheet>(), "Exporter…");
     Drive::chooseFile(elsewhere.path("export.json"));
     EXPECT_EQ(savedAt(elsewhere.path("export.json")), titled("Plan"));
+}
+
+TEST_F(EditorTest, EveryButtonOfTheToolbarDoesItsJob)
+{
+    EditorView *window = launchOn(titled("Plan"));
+    Drive::click(window, "Intentions");
+    EXPECT_EQ(shown().fields["intentionsCollapsed"], JSONValue(true));
+    Drive::click(window, "Modèles");
+    Drive::click(Drive::window<TemplateLibrary>(), "Annuler");
+    Drive::click(window, "Exporter");
+    Drive::click(Drive::window<ScenarioExportView>(), "Fermer");
+
+    Drive::click(window, "Importer");
+    Drive::chooseFile(elsewhere.write("import.json", fileOf(titled("Autre"))));
+    EXPECT_TRUE(answer("Remplacer").startsWith("Remplacer le scénario ouvert ?"));
+    EXPECT_EQ(shown(), titled("Autre"));
+
+    Drive::click(window, "Mon compte");
+    Drive::await("the account window", [] {
+        const QWidget *active = QApplication::activeWindow();
+        return active && active->windowTitle() == "Mon compte et mes scénarios";
+    });
+    Drive::click(window, "Accueil");
+    (void)Drive::window<LaunchView>();
 }
 
 TEST_F(EditorTest, AReadOnlyWindowChangesOnlyItsViewState)
