@@ -402,7 +402,9 @@ TEST_F(SharingWalkTest, EditsThatAViewerMayNoLongerSendAreKeptBesideAndTheShareI
     EXPECT_FALSE(copy.remoteID);
     EXPECT_TRUE(
         Drive::labels(noe.row<SiteLocalRow>("Les volcans de Noé — copie Mac")).contains("Modifications en attente"));
-    Drive::await("the site's version in the window", [&] { return savedAt(noeFile).name() == "Les volcans"; });
+    // The file follows the title: it is renamed with Noé's title, then back with the site's.
+    Drive::await("the site's version in the window",
+                 [&] { return QFile::exists(noeFile) && savedAt(noeFile).name() == "Les volcans"; });
     EXPECT_EQ(design().title, "Les volcans");
 
     // Leaving the share closes its window and trashes its file; the copy stays, and Camille keeps her scenario.
