@@ -17,6 +17,7 @@ const QList<LicenseNotice> &LicenseNotice::all()
          {"LGPL-3", "GPL-3", "GPL-2"}},
         {"QCoro", "Attentes sans blocage", "MIT", {"libqcoro6core0"}, {}},
         {"QtKeychain", "Trousseau du bureau", "BSD", {"libqt6keychain1"}, {}},
+        {"libsecret", "Accès au trousseau du bureau", "LGPL 2.1 ou ultérieure", {"libsecret-1-0"}, {"LGPL-2.1"}},
         {"JSON for Modern C++", "Lecture stricte du JSON", "MIT", {"nlohmann-json3-dev"}, {}},
         {"ICU", "Texte Unicode et tri", "Unicode (MIT)", {"libicu"}, {}},
         {"zlib", "Fichiers compressés", "zlib", {"zlib1g"}, {}},

@@ -1,6 +1,7 @@
 #include "HelpPageRows.h"
 #include "discovery/HelpCenter.h"
 #include "discovery/HelpWindow.h"
+#include "discovery/LicenseNotice.h"
 #include "support/Drive.h"
 #include "support/Testing.h"
 #include "ui/markdown/MarkdownCommand.h"
@@ -113,4 +114,13 @@ TEST_F(HelpWindowTest, ItsListChoosesThePageAndAnOutsideLinkGoesToTheBrowser)
     Drive::await("the browser", [&] { return !opened.isEmpty(); });
     EXPECT_EQ(opened, QStringList{"https://example.org/"});
     EXPECT_EQ(center.topic(), HelpTopic::Formatting);
+}
+
+TEST(LicenseNoticeTest, EveryComponentShipsItsOwnTermsAndTheLicencesTheyName)
+{
+    for (const LicenseNotice &notice : LicenseNotice::all()) {
+        const QString text = notice.fullText();
+        EXPECT_FALSE(text.contains("Ce texte manque")) << qPrintable(notice.name);
+        EXPECT_GT(text.size(), 200) << qPrintable(notice.name);
+    }
 }
