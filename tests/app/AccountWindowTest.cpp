@@ -46,6 +46,9 @@ struct AccountWindowTest : SiteAppTest
     /// The last item of the menu "Compte", which is left open.
     static QAction *accountItem(QWidget *window)
     {
+        // An open menu holds the keyboard, and hides from us the window manager's handing it back to the window
+        // after an alert: the window takes it first, as it would from the teacher's click.
+        Drive::activate(window);
         Drive::click(window, "Compte");
         Drive::await("a menu", [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); });
         return qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions().last();
