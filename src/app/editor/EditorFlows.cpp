@@ -8,9 +8,9 @@
 #include "interchange/views/ScenarioExportView.h"
 #include "site/account/SiteAccountModel.h"
 #include "site/account/SiteDocumentOpener.h"
+#include "site/account/views/ScenarioShareSheet.h"
 #include "site/account/views/ScenarioSyncSheet.h"
 #include "site/sync/SiteSyncError.h"
-#include "site/sync/views/ScenarioShareSheet.h"
 #include "ui/Alert.h"
 
 EditorFlows::EditorFlows(EditorState &state, DocumentFlows &document, const AppContext &app, QWidget *window)

@@ -1,4 +1,4 @@
-#include "site/sync/views/ScenarioShareSheet.h"
+#include "site/account/views/ScenarioShareSheet.h"
 
 #include "platform/WhileAlive.h"
 #include "site/account/SiteAccountModel.h"

@@ -1,4 +1,4 @@
-#include "site/sync/views/ScenarioShareSheet.h"
+#include "site/account/views/ScenarioShareSheet.h"
 
 #include "core/Preferences.h"
 #include "site/account/SiteAccountModel.h"
