@@ -43,6 +43,7 @@ _trevalune_precompile(view_test_headers "Qt6::Widgets;Qt6::Network;Qt6::Test;GTe
 function(trevalune_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg VIEWS "" "SOURCES;PUBLIC;PRIVATE")
   add_library(${name} STATIC ${arg_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY TREVALUNE_LIBRARIES ${name})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PUBLIC Qt6::$<IF:$<BOOL:${arg_VIEWS}>,Widgets,Core> ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   if(arg_VIEWS)

@@ -1,0 +1,32 @@
+# Writes down, for each library of src/, its folder and the libraries whose headers it may include: its own, those
+# it links, and what they link publicly in turn. The test "layers" (cmake/CheckLayers.cmake) holds the sources to it.
+
+function(_trevalune_reachable target out)
+  get_property(libraries GLOBAL PROPERTY TREVALUNE_LIBRARIES)
+  get_target_property(direct ${target} LINK_LIBRARIES)
+  set(seen ${target})
+  set(pending ${direct})
+  while(pending)
+    list(POP_FRONT pending next)
+    if(next IN_LIST libraries AND NOT next IN_LIST seen)
+      list(APPEND seen ${next})
+      # What a library links privately shows as $<LINK_ONLY:…> and gives its users no headers.
+      get_target_property(public ${next} INTERFACE_LINK_LIBRARIES)
+      if(public)
+        list(APPEND pending ${public})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(trevalune_write_layers file)
+  get_property(libraries GLOBAL PROPERTY TREVALUNE_LIBRARIES)
+  set(content "set(libraries ${libraries})\n")
+  foreach(library IN LISTS libraries)
+    get_target_property(folder ${library} SOURCE_DIR)
+    _trevalune_reachable(${library} reachable)
+    string(APPEND content "set(${library}_folder \"${folder}\")\nset(${library}_reaches ${reachable})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${content}")
+endfunction()
