@@ -34,8 +34,10 @@ QString roleText(SiteShareRole role)
 /// The two roles that the owner gives.
 QList<SegmentedControl::Segment> grantedRoles()
 {
-    return {{SiteShareRole(SiteShareRole::Editor).rawValue(), {"Peut modifier"}, {}},
-            {SiteShareRole(SiteShareRole::Viewer).rawValue(), {"Consultation seule"}, {}}};
+    QList<SegmentedControl::Segment> segments;
+    for (const SiteShareRole role : {SiteShareRole::Editor, SiteShareRole::Viewer})
+        segments.append({role.rawValue(), {roleText(role)}, {}});
+    return segments;
 }
 
 QString describe(const std::exception_ptr &failure)
