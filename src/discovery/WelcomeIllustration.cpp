@@ -136,6 +136,7 @@ void WelcomeIllustration::paintEvent(QPaintEvent *)
     picture.setDevicePixelRatio(pixelRatio);
 
     QPainter painter(this);
-    painter.translate((width() - size.width()) / 2, (height() - size.height()) / 2);
+    // On whole pixels, so that the picture stays sharp.
+    painter.translate(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2));
     Surfaces::fill(painter, QRect({}, size), 24, picture);
 }
