@@ -16,9 +16,6 @@ public:
 
     [[nodiscard]] const std::optional<ClaudeCodeAccount> &claudeAccount() const { return m_claudeAccount; }
 
-    /// The agents that have answered since the application started.
-    [[nodiscard]] const QSet<AIProvider> &connectedSubscriptions() const { return m_connectedSubscriptions; }
-
     /// Whether the account of the chosen provider can be used now.
     [[nodiscard]] bool isReady() const;
 
@@ -61,5 +58,6 @@ private:
     SessionConfiguration m_session;
     QString m_operationAccount;
     std::optional<ClaudeCodeAccount> m_claudeAccount;
+    /// The agents that have answered since the application started.
     QSet<AIProvider> m_connectedSubscriptions;
 };

@@ -52,7 +52,6 @@ public:
 
     /// Ends once the stored session has been read. Every operation waits for it first.
     [[nodiscard]] QCoro::Task<> load();
-    [[nodiscard]] bool isLoaded() const { return m_isLoaded; }
 
     /// The user of the session, also once signed out; none without a session.
     [[nodiscard]] const std::optional<SiteUser> &user() const { return m_user; }
@@ -66,7 +65,6 @@ public:
     [[nodiscard]] const std::optional<StoredSiteSession> &session() const { return m_session; }
     [[nodiscard]] const SiteOAuthClient &client() const { return m_client; }
     [[nodiscard]] bool signingIn() const { return m_signingIn; }
-    [[nodiscard]] bool signingOut() const { return m_signingOut; }
 
     /// Signs in through the browser; the new session replaces the old one, even of another user. Throws a
     /// `SiteAuthError`, a `SiteSyncError`, the transport's error or a `CancellationError`, and then leaves the

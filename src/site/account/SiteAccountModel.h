@@ -79,8 +79,6 @@ public:
     /// A second call does nothing.
     void startAutomaticRefresh(const Activations &activations);
 
-    [[nodiscard]] bool isRefreshingAutomatically() const { return m_isRefreshingAutomatically; }
-
 private:
     QCoro::Task<> start();
     QCoro::Task<> runConnect();

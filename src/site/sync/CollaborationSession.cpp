@@ -37,7 +37,6 @@ void CollaborationSession::setEditingField(const std::optional<QString> &field)
     if (field == m_editingField)
         return;
     m_editingField = field;
-    emit editingFieldChanged();
     if (m_shared)
         passNow();
 }

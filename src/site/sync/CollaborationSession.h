@@ -77,7 +77,6 @@ public:
 signals:
     void participantsChanged();
     void sharedChanged();
-    void editingFieldChanged();
 
 private:
     void setParticipants(QList<SiteParticipant> participants);

@@ -22,8 +22,6 @@ public:
     /// True when the caret was in a list, and Return has been dealt with.
     bool continueList();
 
-    /// What the formula being written will replace. The formula assistant is open for as long as there is one.
-    [[nodiscard]] std::optional<TextRange> mathRequest() const { return m_mathRequest; }
     void cancelMathRequest();
     [[nodiscard]] MarkdownEditing::Formula selectedFormula() const;
     void insertFormula(const MarkdownEditing::Formula &formula);
@@ -36,5 +34,6 @@ private:
     void shiftMathRequest(const QString &from, const QString &to);
 
     QPointer<MarkdownTextView> m_textView;
+    /// What the formula being written will replace. The formula assistant is open for as long as there is one.
     std::optional<TextRange> m_mathRequest;
 };
