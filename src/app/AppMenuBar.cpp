@@ -30,8 +30,9 @@ void addClipboardItem(QMenu *menu, const QString &title, QKeySequence::StandardK
         if (!focused || qobject_cast<QMenuBar *>(focused) || qobject_cast<QMenu *>(focused))
             return;
         *field = focused;
-        item->setEnabled(focused->inherits("QTextEdit") || focused->inherits("QLineEdit")
-                         || focused->inherits("QLabel"));
+        // A web page, such as the help's, takes the keys through the quick widget that draws it.
+        item->setEnabled(focused->inherits("QTextEdit") || focused->inherits("QLineEdit") || focused->inherits("QLabel")
+                         || focused->inherits("QQuickWidget"));
     });
 }
 

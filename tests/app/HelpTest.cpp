@@ -10,6 +10,7 @@
 #include "ui/markdown/MarkdownEditorSheet.h"
 #include "ui/markdown/PageScript.h"
 
+#include <QClipboard>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
@@ -114,4 +115,26 @@ TEST_F(AppTest, TheAboutPanelAndTheLicencesOpenFromTheHelpMenu)
 
     Drive::click(licenses, "Masquer le texte complet");
     EXPECT_FALSE(text->isVisible());
+}
+
+TEST_F(AppTest, TheEditMenuCopiesFromTheHelpPage)
+{
+    launch();
+    HelpCenter::shared().select(HelpTopic::Start);
+    chooseCommand(Drive::window<LaunchView>(), "Aide", "Aide de Trevalune");
+    awaitHelpOn(HelpTopic::Start);
+    QMainWindow *help = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = window->findChild<HelpWindow *>(); found && found->isVisible())
+            help = qobject_cast<QMainWindow *>(found->window());
+    }
+    ASSERT_TRUE(help);
+    auto *page = help->findChild<RichWebView *>();
+    Drive::click(page, page->rect().center());
+    Drive::await("the page to take the keyboard", [&] { return page->isAncestorOf(QApplication::focusWidget()); });
+    QApplication::clipboard()->clear();
+
+    chooseCommand(help, "Édition", "Tout sélectionner");
+    chooseCommand(help, "Édition", "Copier");
+    Drive::await("the copied page", [] { return QApplication::clipboard()->text().contains("Bien démarrer"); });
 }
