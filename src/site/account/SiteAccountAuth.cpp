@@ -374,13 +374,12 @@ QCoro::Task<QString> SiteAccountAuth::bearerToken(QString accountKey, std::stop_
     }
     if (m_session->tokens->accessExpiresAt > m_now().addDuration(refreshMargin))
         co_return QString(m_session->tokens->access); // A copy: GCC 12 would move from the member.
-    co_return co_await refreshedToken(accountKey, stop);
+    co_return co_await refreshedToken(stop);
 }
 
 /// Joins the refresh under way, or starts it; the first caller back applies its result.
-QCoro::Task<QString> SiteAccountAuth::refreshedToken(const QString &accountKey, std::stop_token stop)
+QCoro::Task<QString> SiteAccountAuth::refreshedToken(std::stop_token stop)
 {
-    Q_UNUSED(accountKey)
     const QPointer self(this);
     const QUuid startEpoch = m_epoch;
     const SiteOAuthTokens start = *m_session->tokens;

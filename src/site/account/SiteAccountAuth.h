@@ -119,7 +119,7 @@ private:
     static QCoro::Task<bool> writeAndNote(QPointer<SiteAccountAuth> self, Write write, StoredSiteSession session,
                                           int generation);
 
-    [[nodiscard]] QCoro::Task<QString> refreshedToken(const QString &accountKey, std::stop_token stop);
+    [[nodiscard]] QCoro::Task<QString> refreshedToken(std::stop_token stop);
     void leaveRefresh(const RefreshFlight &flight, const QUuid &startEpoch, const std::exception_ptr &failure);
 
     std::optional<SiteUser> m_user;
