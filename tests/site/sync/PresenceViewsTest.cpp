@@ -55,13 +55,13 @@ TEST(CoEditors, NamesAreJoinedWithCommasAndEtBeforeTheLast)
         {{"Camille", "Yanis", "Léa", "<b>Noé</b>"}, "Camille, Yanis, Léa et <b>Noé</b>"},
     };
     for (const auto &[names, joined] : cases)
-        EXPECT_EQ(CoEditors::names(people(names)), joined) << names.join('/').toStdString();
+        EXPECT_EQ(CollaborationSession::names(people(names)), joined) << names.join('/').toStdString();
 
     // Two windows of one person give one name.
     QList<SiteParticipant> windows = people({"Camille", "Yanis"});
     windows.insert(1, {2, "Yanis", "second-window", "activity:a0:description"});
     windows.append({1, "Camille", "third-window", std::nullopt});
-    EXPECT_EQ(CoEditors::names(CoEditors::oncePerPerson(windows)), "Camille et Yanis");
+    EXPECT_EQ(CollaborationSession::names(CoEditors::oncePerPerson(windows)), "Camille et Yanis");
     EXPECT_EQ(CoEditors::color(3), CoEditors::color(-3));
     EXPECT_EQ(CoEditors::color(1), CoEditors::color(9));
     EXPECT_NE(CoEditors::color(1), CoEditors::color(2));

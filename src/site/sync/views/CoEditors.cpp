@@ -10,14 +10,6 @@ namespace {
 
 constexpr double avatarOverlap = 0.2;
 
-QList<SiteParticipant> presentWhere(const CollaborationSession &session,
-                                    const std::function<bool(const SiteParticipant &)> &where)
-{
-    QList<SiteParticipant> people;
-    std::ranges::copy_if(session.participants(), std::back_inserter(people), where);
-    return CoEditors::oncePerPerson(people);
-}
-
 }
 
 QColor CoEditors::color(qint64 userID)
@@ -26,7 +18,7 @@ QColor CoEditors::color(qint64 userID)
         QColor(0x2f7de1), QColor(0xd9480f), QColor(0x2b9a66), QColor(0xae3ec9),
         QColor(0xe8590c), QColor(0x1098ad), QColor(0xd6336c), QColor(0x7048e8),
     };
-    return palette[size_t(std::abs(userID % 8))];
+    return palette[CollaborationSession::colourIndex(userID)];
 }
 
 QList<SiteParticipant> CoEditors::oncePerPerson(const QList<SiteParticipant> &participants)
@@ -49,29 +41,12 @@ QList<SiteParticipant> CoEditors::present(const CollaborationSession &session)
 
 QList<SiteParticipant> CoEditors::inField(const CollaborationSession &session, const QString &field)
 {
-    return presentWhere(session, [&field](const SiteParticipant &participant) { return participant.focus == field; });
+    return oncePerPerson(session.participantsIn(field));
 }
 
 QList<SiteParticipant> CoEditors::onItem(const CollaborationSession &session, const QString &itemID)
 {
-    // Keys of a moment's or an activity's fields are "moment:<id>:<field>" and "activity:<id>:<field>".
-    const QString inMoment = "moment:" + itemID + ':';
-    const QString inActivity = "activity:" + itemID + ':';
-    return presentWhere(session, [&](const SiteParticipant &participant) {
-        return participant.focus
-               && (participant.focus->startsWith(inMoment) || participant.focus->startsWith(inActivity));
-    });
-}
-
-QString CoEditors::names(const QList<SiteParticipant> &people)
-{
-    QStringList names;
-    for (const SiteParticipant &person : people)
-        names.append(person.username);
-    if (names.size() < 2)
-        return names.join(QString());
-    const QString last = names.takeLast();
-    return names.join(", ") + " et " + last;
+    return oncePerPerson(session.participantsOnItem(itemID));
 }
 
 void CoEditors::paintAvatar(QPainter &painter, const QRectF &rect, const SiteParticipant &person)

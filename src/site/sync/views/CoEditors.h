@@ -16,14 +16,11 @@ namespace CoEditors {
 /// Each person once, in the order given: a person can have several windows open.
 [[nodiscard]] QList<SiteParticipant> oncePerPerson(const QList<SiteParticipant> &participants);
 
-/// Each person once, in the site's order: those whose focus is `field`, and those in any field of the
+/// Each person once, in the site's order: everyone, those whose focus is `field`, and those in any field of the
 /// moment or activity `itemID`.
 [[nodiscard]] QList<SiteParticipant> present(const CollaborationSession &session);
 [[nodiscard]] QList<SiteParticipant> inField(const CollaborationSession &session, const QString &field);
 [[nodiscard]] QList<SiteParticipant> onItem(const CollaborationSession &session, const QString &itemID);
-
-/// "Camille", "Camille et Yanis", "Camille, Yanis et Léa".
-[[nodiscard]] QString names(const QList<SiteParticipant> &people);
 
 /// A disc in the person's colour, with their initial.
 void paintAvatar(QPainter &painter, const QRectF &rect, const SiteParticipant &person);

@@ -19,7 +19,7 @@ constexpr double symbolSize = 14;
 QString helpText(const CollaborationSession &session, const QList<SiteParticipant> &people)
 {
     if (!people.isEmpty())
-        return "Partager le scénario. " + CoEditors::names(people)
+        return "Partager le scénario. " + CollaborationSession::names(people)
                + (people.size() == 1 ? " y travaille aussi." : " y travaillent aussi.");
     return session.shared() ? "Partager le scénario : il est partagé, personne d’autre ne l’ouvre en ce moment."
                             : "Partager le scénario";
@@ -47,7 +47,8 @@ QString CollaborationToolbarButton::others() const
 void CollaborationToolbarButton::refresh()
 {
     m_people = m_session ? CoEditors::present(*m_session) : QList<SiteParticipant>();
-    setAccessibleName(m_people.isEmpty() ? "Partager" : "Partager. Présents : " + CoEditors::names(m_people));
+    setAccessibleName(m_people.isEmpty() ? "Partager"
+                                         : "Partager. Présents : " + CollaborationSession::names(m_people));
     setToolTip(m_session ? helpText(*m_session, m_people) : QString());
     updateGeometry();
     update();

@@ -65,7 +65,7 @@ FieldPresence::FieldPresence(CollaborationSession *session, QString field, QWidg
 
 QString FieldPresence::text() const
 {
-    return m_people.isEmpty() ? QString() : CoEditors::names(m_people) + " écrit…";
+    return m_people.isEmpty() ? QString() : CollaborationSession::names(m_people) + " écrit…";
 }
 
 QSize FieldPresence::sizeHint() const
@@ -120,7 +120,7 @@ QString CollaborationFieldBanner::sentence(const QList<SiteParticipant> &people)
 {
     if (people.isEmpty())
         return {};
-    return CoEditors::names(people) + (people.size() == 1 ? " modifie" : " modifient")
+    return CollaborationSession::names(people) + (people.size() == 1 ? " modifie" : " modifient")
            + " aussi ce texte. Les modifications de chacun sont fusionnées\u00a0; sur une même phrase, la dernière "
              "enregistrée l’emporte.";
 }
@@ -167,7 +167,7 @@ PresenceOutline::PresenceOutline(CollaborationSession *session, QString itemID, 
 
 QString PresenceOutline::names() const
 {
-    return m_present ? CoEditors::names(m_people) : QString();
+    return m_present ? CollaborationSession::names(m_people) : QString();
 }
 
 bool PresenceOutline::eventFilter(QObject *watched, QEvent *event)
@@ -208,7 +208,7 @@ void PresenceOutline::paintEvent(QPaintEvent *)
     const int room = width() - 2 * m_cornerRadius;
     if (room < 40)
         return;
-    const QString names = metrics.elidedText(CoEditors::names(m_people), Qt::ElideRight, room - 14);
+    const QString names = metrics.elidedText(CollaborationSession::names(m_people), Qt::ElideRight, room - 14);
     const double tabHeight = metrics.height() + 4;
     const QRectF tab(width() - m_cornerRadius - metrics.horizontalAdvance(names) - 14, height() - tabHeight,
                      metrics.horizontalAdvance(names) + 14, tabHeight);
