@@ -152,7 +152,7 @@ QSize GridActivityRow::cellSize(GridColumns::Column column, const GridColumns &c
 void GridActivityRow::placeCells()
 {
     const GridColumns columns(width());
-    for (int index = 0; index < Count; ++index) {
+    for (int index = 0; index < GridColumns::Count; ++index) {
         const auto column = GridColumns::Column(index);
         const QSize size = cellSize(column, columns);
         const QPoint corner(columns.left(column) + indentOf(column), (height() - 1 - size.height()) / 2);
