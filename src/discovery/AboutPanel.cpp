@@ -39,7 +39,7 @@ QLabel *makeCredits(const AboutPanel::Links &links)
 
 }
 
-AboutPanel::AboutPanel(const QString &version, Links links, QWidget *parent)
+AboutPanel::AboutPanel(const QString &version, const Links &links, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setWindowTitle("À propos de Trevalune");

@@ -16,7 +16,7 @@ public:
         std::function<void()> showLicenses;
     };
 
-    AboutPanel(const QString &version, Links links, QWidget *parent = nullptr);
+    AboutPanel(const QString &version, const Links &links, QWidget *parent = nullptr);
 
     /// The link that opens the licence window rather than a page.
     static constexpr auto licensesLink = "licences";

@@ -251,18 +251,19 @@ StandInSite::Tokens StandInSite::signIn(qint64 userID)
 
 void StandInSite::serve(const QString &path, Handler handler)
 {
-    m_server.handle(path, [this, handler](const Request &request, const LoopbackServer::Reply &reply) {
-        const Fate chosen = fate ? fate(request) : Fate::Answered;
-        if (!request.isSecure || chosen == Fate::LostOnTheWay)
-            return reply.close();
-        if (chosen == Fate::Unanswered)
-            return unanswered.append(reply);
-        const Answer answer = handler(request);
-        if (chosen == Fate::AnswerLost)
-            return reply.close();
-        reply.send(answer.status, answer.body,
-                   answer.headerLines + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n");
-    });
+    m_server.handle(
+        path, [this, handler = std::move(handler)](const Request &request, const LoopbackServer::Reply &reply) {
+            const Fate chosen = fate ? fate(request) : Fate::Answered;
+            if (!request.isSecure || chosen == Fate::LostOnTheWay)
+                return reply.close();
+            if (chosen == Fate::Unanswered)
+                return unanswered.append(reply);
+            const Answer answer = handler(request);
+            if (chosen == Fate::AnswerLost)
+                return reply.close();
+            reply.send(answer.status, answer.body,
+                       answer.headerLines + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n");
+        });
 }
 
 // ---- Signing in

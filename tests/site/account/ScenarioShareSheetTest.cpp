@@ -188,7 +188,9 @@ TEST_F(ScenarioSharing, AChangeThatTheSiteRefusesLeavesTheListAsTheSiteHoldsIt)
 TEST_F(ScenarioSharing, SomeoneElseSeesTheListAndMayOnlyLeave)
 {
     shareable();
-    resultOf(model->workspace()->service().invite(design, "hugo", SiteShareRole::Editor).then([](SiteCollaborator) {}));
+    resultOf(
+        model->workspace()->service().invite(design, "hugo", SiteShareRole::Editor).then([](const SiteCollaborator &) {
+        }));
 
     signIn("hugo");
     resultOf(model->workspace()->refresh());

@@ -44,7 +44,7 @@ protected:
         model.reset();
     }
 
-    void launch(const QString &teacher, Browser::Opener browser = {})
+    void launch(const QString &teacher, const Browser::Opener &browser = {})
     {
         view.reset();
         model.reset();
@@ -119,7 +119,7 @@ protected:
     {
         signIn("hugo");
         const qint64 design = onSiteOnly(title);
-        resultOf(workspace().service().invite(design, "claire", role).then([](SiteCollaborator) {}));
+        resultOf(workspace().service().invite(design, "claire", role).then([](const SiteCollaborator &) {}));
         return design;
     }
 
@@ -287,7 +287,7 @@ TEST_F(SiteLibrary, TheTeachersOwnDesignIsDeletedOnTheSiteOnlyAtTheRevisionLastS
     resultOf(workspace()
                  .service()
                  .save(*record.remoteID, *record.revision, titled("Les volcans"))
-                 .then([](SiteDesignSummary) {}));
+                 .then([](const SiteDesignSummary &) {}));
 
     Drive::click(row<SiteLocalRow>("Les volcans"), "Supprimer");
     EXPECT_EQ(confirm("Supprimer"), "Supprimer ce scénario ?\nIl sera définitivement supprimé de cet ordinateur et de "
@@ -310,7 +310,7 @@ TEST_F(SiteLibrary, ADesignSharedWithTheTeacherIsLeftNotDeleted)
 {
     const qint64 debate = sharedByHugo("Le débat");
     const qint64 vote = onSiteOnly("Le vote");
-    resultOf(workspace().service().invite(vote, "claire", SiteShareRole::Viewer).then([](SiteCollaborator) {}));
+    resultOf(workspace().service().invite(vote, "claire", SiteShareRole::Viewer).then([](const SiteCollaborator &) {}));
     signIn("claire");
     Drive::await("the shared designs", [this] { return listsOnSite("Le débat") && listsOnSite("Le vote"); });
 
@@ -476,7 +476,8 @@ TEST_F(SiteLibrary, ADesignOnTheSiteAloneIsDeletedAtTheRevisionItWasListedWith)
     Drive::click(view.get(), "Actualiser");
     Drive::await("the design", [this] { return listsOnSite("Atelier d’écriture"); });
     // Saved again elsewhere after the list was read.
-    resultOf(workspace().service().save(design, 1, titled("Atelier d’écriture")).then([](SiteDesignSummary) {}));
+    resultOf(
+        workspace().service().save(design, 1, titled("Atelier d’écriture")).then([](const SiteDesignSummary &) {}));
 
     Drive::click(row<SiteRemoteRow>("Atelier d’écriture"), "Supprimer");
     EXPECT_EQ(confirm("Supprimer"),

@@ -178,7 +178,7 @@ QWidget *ScenarioShareSheet::row(const SiteCollaborator &collaborator, bool mana
         if (chosen && role.get() != current && !m_working)
             change(
                 [this, userID, chosen](const SiteSyncAPI &service) {
-                    return service.changeRole(m_design, userID, *chosen).then([](SiteCollaborator) {});
+                    return service.changeRole(m_design, userID, *chosen).then([](const SiteCollaborator &) {});
                 },
                 OnFailure::ShowSite);
     });
@@ -218,7 +218,7 @@ QWidget *ScenarioShareSheet::invitation()
         if (!m_working && chosen && !who.get().trimmed().isEmpty())
             change(
                 [this, who = who.get().trimmed(), chosen](const SiteSyncAPI &service) {
-                    return service.invite(m_design, who, *chosen).then([](SiteCollaborator) {});
+                    return service.invite(m_design, who, *chosen).then([](const SiteCollaborator &) {});
                 },
                 OnFailure::KeepInput);
     });
