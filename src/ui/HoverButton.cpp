@@ -36,7 +36,8 @@ bool HoverButton::event(QEvent *event)
 void HoverButton::keyPressEvent(QKeyEvent *event)
 {
     // A button that merely got the focus from a click leaves Return to the sheet's default button.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Theme::showsFocus(this))
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && clicksOnReturn()
+        && Theme::showsFocus(this))
         click();
     else
         QPushButton::keyPressEvent(event);

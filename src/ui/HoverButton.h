@@ -23,6 +23,8 @@ protected:
     /// Paints the button's face. Being disabled and the focus ring are seen to.
     virtual void paintFace(QPainter &painter) = 0;
     [[nodiscard]] virtual double cornerRadius() const { return 7; }
+    /// Whether Return clicks the button once the keyboard has brought the focus to it.
+    [[nodiscard]] virtual bool clicksOnReturn() const { return true; }
 
     /// From 0 to 1 as the pointer comes over the button.
     [[nodiscard]] double hover() const;

@@ -16,7 +16,7 @@ public:
 
 protected:
     /// As with a check box, Return is for the sheet's default button.
-    void keyPressEvent(QKeyEvent *event) override { QPushButton::keyPressEvent(event); }
+    [[nodiscard]] bool clicksOnReturn() const override { return false; }
     void nextCheckState() override;
     void paintFace(QPainter &painter) override;
 
