@@ -30,7 +30,7 @@ protected:
         Drive::activate(&window);
     }
 
-    void launch(const QString &teacher, std::optional<SiteOAuthConfiguration> configuration = {})
+    void launch(const QString &teacher, const std::optional<SiteOAuthConfiguration> &configuration = {})
     {
         model.reset();
         preferences.emplace(folder.path("settings.conf"));

@@ -80,7 +80,7 @@ protected:
     }
 
     /// Only the settings file, the keyring and the store survive.
-    void relaunch(const QString &teacher = "claire", std::optional<SiteOAuthConfiguration> configuration = {})
+    void relaunch(const QString &teacher = "claire", const std::optional<SiteOAuthConfiguration> &configuration = {})
     {
         model.reset();
         preferences.emplace(folder.path("settings.conf"));
