@@ -166,7 +166,7 @@ void SiteSearchResults::showModel()
 QWidget *SiteSearchResults::makeRow(const QString &key)
 {
     const auto found = std::ranges::find(m_model.results(), key, keyOf);
-    const SiteSearchResult result = *found;
+    const SiteSearchResult &result = *found; // The callbacks keep copies of their own.
     return new ResultRow(
         result, [this, result](ResultRow *row) { open(result, row); },
         [this, result](ResultRow *row) { share(result, row); });
