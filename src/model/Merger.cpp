@@ -60,6 +60,12 @@ JSONValue orNull(const std::optional<JSONValue> &member)
 
 }
 
+void Merger::Items::reserve(qsizetype count)
+{
+    ids.reserve(count);
+    byId.reserve(count);
+}
+
 QString Merger::Items::add(const JSONValue &item)
 {
     const QString id = idOf(item);

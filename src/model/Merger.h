@@ -41,6 +41,7 @@ private:
         QStringList ids;
         QHash<QString, JSONValue> byId;
 
+        void reserve(qsizetype count);
         /// Returns the item's id.
         QString add(const JSONValue &item);
         [[nodiscard]] Member find(const QString &id) const;

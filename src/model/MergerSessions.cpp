@@ -17,7 +17,14 @@ struct Merger::Outline
 {
     explicit Outline(const Scenario &scenario)
     {
-        for (const Moment &moment : scenario.moments()) {
+        // Growing the tables as they fill would copy them over and over in a large scenario.
+        const QList<Moment> allMoments = scenario.moments();
+        const qsizetype activityCount = scenario.activityCount();
+        moments.reserve(allMoments.size());
+        activities.reserve(activityCount);
+        momentOfActivity.reserve(activityCount);
+        activityOrder.reserve(allMoments.size());
+        for (const Moment &moment : allMoments) {
             const QString momentId = moments.add(moment.fields.without({"activities"}));
             QStringList order;
             for (const Activity &activity : moment.activities()) {
