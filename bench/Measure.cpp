@@ -70,6 +70,12 @@ double Measure::peakMegabytes(const std::function<void()> &work)
     return status == 0 ? double(usage.ru_maxrss) / 1024 : NAN;
 }
 
+void Measure::printBeside(const QString &name, double figure, double expected, const QString &unit)
+{
+    printRow(name, QString("%1 %2 (expected: %3)")
+                       .arg(QString::number(figure, 'f', 2).rightJustified(10), unit, QString::number(expected)));
+}
+
 void Measure::report(const QString &name, double figure, double limit, const QString &unit)
 {
     printRow(name, QString("%1 %2 (at most %3: %4)")

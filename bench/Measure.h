@@ -17,6 +17,9 @@ void printTime(const QString &name, double milliseconds);
 /// The most memory that `work` ever takes, in megabytes, measured in a process of its own.
 [[nodiscard]] double peakMegabytes(const std::function<void()> &work);
 
+/// Prints a figure beside the one that it should be, for those that no ratio tells.
+void printBeside(const QString &name, double figure, double expected, const QString &unit);
+
 /// Prints a figure and whether it is within its limit.
 void report(const QString &name, double figure, double limit, const QString &unit = "×");
 
