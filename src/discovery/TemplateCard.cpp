@@ -3,6 +3,7 @@
 #include "ui/ClampedText.h"
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
+#include "ui/Theme.h"
 #include "ui/TypeStrip.h"
 
 #include <QKeyEvent>
@@ -57,13 +58,15 @@ void TemplateCard::paintFace(QPainter &painter)
 void TemplateCard::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
+        emit useRequested();
 }
 
 void TemplateCard::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
         emit stepRequested(event->key() == Qt::Key_Down ? 1 : -1);
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Theme::showsFocus(this))
+        emit useRequested();
     else
         HoverButton::keyPressEvent(event);
 }

@@ -19,7 +19,8 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override { return {200, cardHeight}; }
 
 signals:
-    void doubleClicked();
+    /// A double click, or Return while the keyboard is on the card: the teacher takes this template.
+    void useRequested();
     /// Up or Down was pressed: -1 for the card above, 1 for the one below.
     void stepRequested(int step);
 

@@ -144,7 +144,7 @@ QWidget *TemplateLibrary::list()
                               + FrenchNumber::minutes(entry.scenario.duration());
         auto *card = new TemplateCard(entry.scenario.name(), facts, entry.scenario.activities());
         connect(card, &TemplateCard::clicked, this, [this, id = entry.id] { m_selected.set(id); });
-        connect(card, &TemplateCard::doubleClicked, this, [this, id = entry.id] {
+        connect(card, &TemplateCard::useRequested, this, [this, id = entry.id] {
             m_selected.set(id);
             useSelected();
         });

@@ -53,6 +53,18 @@ TEST_F(TemplatesTest, ATemplateOpensAsANewFileOfTheFolder)
     EXPECT_EQ(shown(), catalogued("investigation-glace").scenario);
 }
 
+TEST_F(TemplatesTest, ATemplateIsFoundAndUsedFromTheKeyboard)
+{
+    launch();
+    Drive::click(Drive::window<LaunchView>(), "Importer un modèle");
+    (void)Drive::window<TemplateLibrary>();
+    Drive::type("glace");
+    Drive::press(Qt::Key_Down);
+    Drive::press(Qt::Key_Return);
+    Drive::await("the library to close", [] { return !Drive::visibleWindow<TemplateLibrary>(); });
+    EXPECT_EQ(shown(), catalogued("investigation-glace").scenario);
+}
+
 TEST_F(TemplatesTest, TheFiltersNarrowTheListAndForgetAHiddenChoice)
 {
     launchOn(titled("Plan"));
