@@ -2,6 +2,7 @@
 
 #include "ui/Icons.h"
 #include "ui/PlainText.h"
+#include "ui/Theme.h"
 
 QMenu *Menus::create(QWidget *owner)
 {
@@ -30,4 +31,10 @@ void Menus::addChoices(QMenu *menu, const QString &title, const QList<Choice> &c
 void Menus::showBelow(QMenu *menu, const QWidget *anchor)
 {
     menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height() + 3)));
+    // Opened from the keyboard, the menu starts on the current choice, so that the arrows move on from it.
+    if (Theme::showsFocus(anchor)) {
+        const QList<QAction *> items = menu->actions();
+        if (const auto checked = std::ranges::find_if(items, &QAction::isChecked); checked != items.end())
+            menu->setActiveAction(*checked);
+    }
 }

@@ -112,6 +112,21 @@ TEST(Choosers, ShowTheirBindingAndWriteOnlyWhenUsed)
     EXPECT_FALSE(Drive::find<QAbstractButton>(&window, "Grille")->isChecked());
 }
 
+TEST(Choosers, OpenedFromTheKeyboardStartOnTheCurrentChoice)
+{
+    const auto selection = Binding<QString>::holding("b");
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(new ChoicePicker("Lettre", {{"a", "A"}, {"b", "B"}, {"c", "C"}}, selection));
+    Drive::activate(&window);
+    Drive::press(Qt::Key_Tab);
+    Drive::press(Qt::Key_Space);
+    Drive::await("the menu", [] { return QApplication::activePopupWidget() != nullptr; });
+    Drive::press(Qt::Key_Down);
+    Drive::press(Qt::Key_Return);
+    EXPECT_EQ(selection.get(), "c");
+}
+
 TEST(Alert, RunsItsActionOnlyWhenChosenAndIsAsDarkAsItsWindow)
 {
     QWidget window;
