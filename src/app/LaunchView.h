@@ -15,6 +15,9 @@ public:
 
     explicit LaunchView(const AppContext &app);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void createBlank();
     void showModels();
@@ -24,4 +27,5 @@ private:
     void showError(const QString &message);
 
     const AppContext &m_app;
+    bool m_welcomed = false;
 };

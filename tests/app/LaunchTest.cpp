@@ -43,6 +43,15 @@ TEST(LaunchOptions, OnlyExactOptionsCount)
     EXPECT_EQ(options.files, (QStringList{QDir::current().filePath("a.json"), "/b c.md"}));
 }
 
+TEST_F(LaunchTest, TheKeyboardStartsOnTheFirstRow)
+{
+    launch();
+    (void)Drive::window<LaunchView>();
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Créer un scénario");
+    Drive::press(Qt::Key_Return);
+    EXPECT_EQ(editor()->state().pane().get(), StudioPane::Board);
+}
+
 TEST_F(LaunchTest, ANewScenarioLivesInAFileThatFollowsItsTitle)
 {
     forgetFolder();
