@@ -3,6 +3,7 @@
 #include "document/ScenarioFolder.h"
 #include "site/account/SiteAccountModel.h"
 #include "site/account/views/ScenarioShareSheet.h"
+#include "site/account/views/SiteAccountView.h"
 #include "site/account/views/SiteLibraryRows.h"
 #include "site/account/views/SiteLibraryView.h"
 #include "site/sync/SiteSyncWorkspace.h"
@@ -91,11 +92,18 @@ struct Teacher
             Drive::click(Drive::window<LaunchView>(), "Mon compte et mes scénarios");
         else
             AppTest::chooseCommand(editor(), "Fichier", "Mon compte et mes scénarios…");
+        // The two teachers' windows have one title: this one's is the one that shows its account. It is given
+        // the keyboard here, because the window manager may not have done so yet.
         QWidget *window = nullptr;
-        Drive::await("the account window", [&window] {
-            window = QApplication::activeWindow();
-            return window && window->windowTitle() == "Mon compte et mes scénarios";
+        Drive::await("the account window", [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                const auto *view = top->findChild<SiteAccountView *>();
+                if (top->isVisible() && view && &view->model() == &app->account())
+                    window = top;
+            }
+            return window != nullptr;
         });
+        Drive::activate(window);
         return window;
     }
 

@@ -23,6 +23,9 @@ public:
     SiteAccountView(SiteAccountModel &model, Browser::Opener browser, SiteLibraryDocuments documents,
                     QWidget *parent = nullptr);
 
+    /// The account that the window shows.
+    [[nodiscard]] const SiteAccountModel &model() const { return m_model; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
