@@ -1,12 +1,12 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "app/TrevaluneApp.h"
+#include "core/Files.h"
 #include "platform/Wakeup.h"
 #include "ui/Platform.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 namespace {
 
@@ -17,7 +17,7 @@ int run(QApplication &application)
     QApplication::setDesktopFileName("trevalune");
     const LaunchOptions options = LaunchOptions::parse(QApplication::arguments().mid(1));
 
-    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    SingleInstance instance(Files::dataFolder());
     if (instance.claimOrHandOver(options.files) == SingleInstance::Outcome::HandedOver)
         return 0;
 

@@ -163,6 +163,12 @@ void Files::move(const QString &from, const QString &to)
     }
 }
 
+QString Files::dataFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + "/Trevalune";
+}
+
 bool Files::moveToTrash(const QString &path)
 {
     // Qt 6.4 makes no missing parent of the home trash: it then "trashes" into the current folder, whatever it is.

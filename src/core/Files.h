@@ -25,6 +25,9 @@ void writeNew(const QString &path, const QByteArray &bytes);
 /// Gives the file another path on the same disk; fails when one is already there.
 void move(const QString &from, const QString &to);
 
+/// The program's folder among the user's data, `$XDG_DATA_HOME/Trevalune`; empty when the system names no data folder.
+[[nodiscard]] QString dataFolder();
+
 /// Moves the file to the desktop's trash, where the teacher can find it again. False when it stays where it is.
 bool moveToTrash(const QString &path);
 

@@ -6,7 +6,6 @@
 #include "document/ScenarioFolder.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace {
 
@@ -14,8 +13,7 @@ constexpr auto preferenceKey = "rescuedFiles";
 
 QStringList refuges(const Preferences &preferences)
 {
-    QStringList folders{QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trevalune",
-                        QDir::tempPath()};
+    QStringList folders{Files::dataFolder(), QDir::tempPath()};
     if (const auto chosen = ScenarioFolder::current(preferences))
         folders.prepend(*chosen);
     return folders;

@@ -6,7 +6,6 @@
 #include "core/Uuid.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -67,10 +66,10 @@ SiteSyncDisk::SiteSyncDisk(QString folder)
 
 SiteSyncDisk SiteSyncDisk::applicationSupport()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString data = Files::dataFolder();
     if (data.isEmpty())
         throw UserError("Le dossier des données de l’utilisateur est introuvable.");
-    return SiteSyncDisk(data + "/Trevalune/SiteSync");
+    return SiteSyncDisk(data + "/SiteSync");
 }
 
 QString SiteSyncDisk::accountFolder(const QString &accountKey) const
