@@ -53,8 +53,8 @@ QString describe(const std::exception_ptr &failure)
 
 }
 
-ScenarioShareSheet::ScenarioShareSheet(std::optional<SyncDocumentIdentity> identity, SiteSyncWorkspace *workspace,
-                                       SiteAccountModel &account, QWidget *opener)
+ScenarioShareSheet::ScenarioShareSheet(const std::optional<SyncDocumentIdentity> &identity,
+                                       SiteSyncWorkspace *workspace, SiteAccountModel &account, QWidget *opener)
     : Sheet("Partager", opener)
     , m_workspace(workspace)
     , m_account(account)

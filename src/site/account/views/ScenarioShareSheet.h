@@ -22,7 +22,7 @@ class ScenarioShareSheet : public Sheet
     Q_OBJECT
 
 public:
-    ScenarioShareSheet(std::optional<SyncDocumentIdentity> identity, SiteSyncWorkspace *workspace,
+    ScenarioShareSheet(const std::optional<SyncDocumentIdentity> &identity, SiteSyncWorkspace *workspace,
                        SiteAccountModel &account, QWidget *opener);
 
 private:
