@@ -25,7 +25,7 @@ protected:
     SiteAccountAuthTest() { relaunch(); }
 
     /// Only the settings file and the keyring survive.
-    void relaunch(std::optional<SiteAccountAuth::Authorize> authorize = std::nullopt)
+    void relaunch(const std::optional<SiteAccountAuth::Authorize> &authorize = std::nullopt)
     {
         auth.reset();
         preferences.emplace(folder.path("settings.conf"));
@@ -184,7 +184,7 @@ TEST_F(SiteAccountAuthTest, KeepsThePreviousSessionWhenASignInFails)
     runUntil([this] { return !storedSession().tokens; });
 
     const SiteAccountAuth::Authorize denied = [](const SiteOAuthConfiguration &,
-                                                 std::stop_token) -> QCoro::Task<SiteOAuthGrant> {
+                                                 const std::stop_token &) -> QCoro::Task<SiteOAuthGrant> {
         throw SiteAuthError(SiteAuthError::Denied);
     };
     relaunch(denied);
