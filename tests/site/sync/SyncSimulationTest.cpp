@@ -63,9 +63,9 @@ public:
         for (Client &client : clients)
             client.workspace = site.workspace(client.user, *client.folder);
         site.site.fate = [this](const LoopbackServer::Request &) {
-            if (!faults)
+            if (!m_faults)
                 return StandInSite::Fate::Answered;
-            const double draw = chance(random);
+            const double draw = m_chance(m_random);
             return draw < lostRequests                 ? StandInSite::Fate::LostOnTheWay
                    : draw < lostRequests + lostAnswers ? StandInSite::Fate::AnswerLost
                                                        : StandInSite::Fate::Answered;
@@ -87,10 +87,10 @@ public:
 
     void step()
     {
-        Client &client = clients[int(random() % clients.size())];
+        Client &client = clients[int(m_random() % clients.size())];
         reconnect(client);
-        site.clock.advance(std::chrono::seconds(random() % 120));
-        const double draw = chance(random);
+        site.clock.advance(std::chrono::seconds(m_random() % 120));
+        const double draw = m_chance(m_random);
         if (draw < 0.70)
             edit(client);
         else if (draw < 0.85)
@@ -108,7 +108,7 @@ public:
     /// The network behaves again; everybody synchronizes until nothing changes.
     void settle()
     {
-        faults = false;
+        m_faults = false;
         for (int round = 0; round < 3; ++round) {
             for (Client &client : clients) {
                 reconnect(client);
@@ -157,21 +157,21 @@ private:
         const QString text = QString("c%1 e%2").arg(index).arg(edits++);
         const Scenario before = client.workspace->record(client.shared)->local;
         Scenario after;
-        if (random() % 10 == 0) {
+        if (m_random() % 10 == 0) {
             const QString id = QString("added-%1-%2").arg(index).arg(edits);
-            after = withActivityAdded(before, int(random() % 4), id, text);
+            after = withActivityAdded(before, int(m_random() % 4), id, text);
             added.append(id);
-        } else if (random() % 2 == 0) {
+        } else if (m_random() % 2 == 0) {
             // A key of its own, which no later edit replaces: every such edit must reach the end.
-            const QString activity = ownActivities[index][int(random() % ownActivities[index].size())];
+            const QString activity = ownActivities[index][int(m_random() % ownActivities[index].size())];
             const QString key = QString("trace%1").arg(edits);
             after = SampleScenarios::withActivityValue(before, activity, key, text);
             expected.insert(activity + ':' + key, text);
         } else {
-            const bool contested = random() % 3 == 0;
+            const bool contested = m_random() % 3 == 0;
             const QStringList &activities = contested ? contestedActivities : ownActivities[index];
-            const QString activity = activities[int(random() % activities.size())];
-            const QString key = textKeys[int(random() % textKeys.size())];
+            const QString activity = activities[int(m_random() % activities.size())];
+            const QString &key = textKeys[int(m_random() % textKeys.size())];
             after = SampleScenarios::withActivityValue(before, activity, key, text);
             if (!contested)
                 expected.insert(activity + ':' + key, text);
@@ -186,11 +186,11 @@ private:
         for (Client *client : racing)
             tasks.push_back(client->workspace->synchronize(client->shared));
         // Teachers keep typing while their syncs are under way.
-        for (int typed = int(random() % 3); typed > 0; --typed) {
-            const QDeadlineTimer pause(std::chrono::milliseconds(random() % 15));
+        for (int typed = int(m_random() % 3); typed > 0; --typed) {
+            const QDeadlineTimer pause(std::chrono::milliseconds(m_random() % 15));
             while (!pause.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(pause.remainingTime()));
-            edit(clients[int(random() % clients.size())]);
+            edit(clients[int(m_random() % clients.size())]);
         }
         for (QCoro::Task<> &task : tasks)
             failedSyncs += failureOf(std::move(task)).isEmpty() ? 0 : 1;
@@ -201,7 +201,7 @@ private:
     {
         ++restarts;
         std::optional<QCoro::Task<>> interrupted;
-        if (random() % 2 == 0) {
+        if (m_random() % 2 == 0) {
             interrupted = client.workspace->synchronize(client.shared);
             QCoreApplication::processEvents();
         }
@@ -219,13 +219,13 @@ private:
     {
         if (client.ownScenarios.isEmpty())
             return;
-        const QUuid id = client.ownScenarios[int(random() % client.ownScenarios.size())];
+        const QUuid id = client.ownScenarios[int(m_random() % client.ownScenarios.size())];
         const Scenario before = client.workspace->record(id)->local;
         const QString key = QString("trace%1").arg(edits++);
         client.workspace->stage({id, client.workspace->account().key},
                                 SampleScenarios::withActivityValue(before, "a0", key, key), before);
         ownEdits.insert(id, key);
-        if (random() % 2 == 0)
+        if (m_random() % 2 == 0)
             (void)failureOf(client.workspace->synchronize(id));
     }
 
@@ -237,9 +237,9 @@ private:
         (void)failureOf(client.workspace->synchronize(id));
     }
 
-    std::mt19937 random{20260105};
-    std::uniform_real_distribution<double> chance{0, 1};
-    bool faults = true;
+    std::mt19937 m_random{20260105};
+    std::uniform_real_distribution<double> m_chance{0, 1};
+    bool m_faults = true;
 };
 
 }
