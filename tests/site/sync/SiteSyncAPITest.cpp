@@ -46,7 +46,7 @@ protected:
     {
         return SiteSyncAPI{site.apiBase(),
                            {},
-                           [token]() -> QCoro::Task<QString> { co_return token(); },
+                           [token = std::move(token)]() -> QCoro::Task<QString> { co_return token(); },
                            [this](QString refused) -> QCoro::Task<> {
                                refusedTokens.append(refused);
                                co_return;
