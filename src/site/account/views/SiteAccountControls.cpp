@@ -104,7 +104,7 @@ void SiteAccountMenu::showMenu()
 SiteRowGlyph::SiteRowGlyph(QString symbol, QColor tint, QWidget *parent)
     : QWidget(parent)
     , m_symbol(std::move(symbol))
-    , m_tint(std::move(tint))
+    , m_tint(tint)
 {
     setFixedSize(30, 30);
 }
