@@ -215,7 +215,8 @@ TEST_F(ScenarioSharing, SomeoneElseSeesTheListAndMayOnlyLeave)
 TEST_F(ScenarioSharing, SaysWhyAScenarioCannotBeSharedAndOffersNothingElse)
 {
     const QString notOnSite =
-        "Ce scénario n’est pas encore sur le site. Synchronisez-le depuis Mon compte, puis partagez-le.";
+        "Ce scénario n’est pas encore sur le site. Synchronisez-le depuis le bouton du compte, dans la barre d’outils, "
+        "puis partagez-le.";
     const QString signedOut = "Connectez votre compte du site pour voir qui a accès à ce scénario et le partager.";
     const SyncDocumentIdentity onSite = shareable();
     const SyncDocumentIdentity local = model->workspace()->addLocal(SampleScenarios::lesson());

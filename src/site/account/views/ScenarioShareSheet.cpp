@@ -98,8 +98,8 @@ std::variant<qint64, QString> ScenarioShareSheet::designOf(const std::optional<S
         return SiteSyncError(SiteSyncError::WrongAccount).message();
     const std::optional<SiteSyncRecord> record = identity ? m_workspace->record(identity->id) : std::nullopt;
     if (!record || !record->remoteID || record->remoteMissing)
-        return QString("Ce scénario n’est pas encore sur le site. Synchronisez-le depuis Mon compte, puis "
-                       "partagez-le.");
+        return QString("Ce scénario n’est pas encore sur le site. Synchronisez-le depuis le bouton du compte, dans "
+                       "la barre d’outils, puis partagez-le.");
     return *record->remoteID;
 }
 
