@@ -63,6 +63,14 @@ IconButton *iconButton(const QString &label, const QString &symbol, const QStrin
     return button;
 }
 
+/// A remove button leaves a design shared with the teacher, and deletes one of the teacher's own.
+void showRemoval(IconButton *button, bool sharedWithMe, const QString &deleteHelp)
+{
+    button->setTitle(sharedWithMe ? "Quitter le partage" : "Supprimer");
+    button->setSymbol(sharedWithMe ? "leave" : "trash");
+    button->setToolTip(sharedWithMe ? "Quitter ce scénario partagé" : deleteHelp);
+}
+
 QWidget *horizontal(std::initializer_list<QWidget *> items, int spacing)
 {
     auto *line = new QWidget;
@@ -214,9 +222,7 @@ void SiteLocalRow::setState(const SiteLocalRowState &state)
     m_synchronize->setVisible(!state.syncing && !conflict && !deleted);
     m_synchronize->setEnabled(state.canSynchronize);
 
-    m_remove->setTitle(state.sharedWithMe ? "Quitter le partage" : "Supprimer");
-    m_remove->setSymbol(state.sharedWithMe ? "leave" : "trash");
-    m_remove->setToolTip(state.sharedWithMe ? "Quitter ce scénario partagé" : "Supprimer ce scénario");
+    showRemoval(m_remove, state.sharedWithMe, "Supprimer ce scénario");
     m_remove->setEnabled(state.canRemove);
 }
 
@@ -268,9 +274,7 @@ void SiteRemoteRow::setState(const SiteRemoteRowState &state)
     m_caption->setText(state.caption);
     m_spinner->setVisible(state.opening);
     m_open->setEnabled(state.canOpen);
-    m_remove->setTitle(state.sharedWithMe ? "Quitter le partage" : "Supprimer");
-    m_remove->setSymbol(state.sharedWithMe ? "leave" : "trash");
-    m_remove->setToolTip(state.sharedWithMe ? "Quitter ce scénario partagé" : "Supprimer ce scénario de votre compte");
+    showRemoval(m_remove, state.sharedWithMe, "Supprimer ce scénario de votre compte");
     m_remove->setEnabled(state.canRemove);
 }
 
