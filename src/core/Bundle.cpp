@@ -18,7 +18,7 @@ QString locate()
         if (candidate.isDir())
             return candidate.canonicalFilePath();
     }
-    qFatal("unable to find the bundle %s", BundlePlace::name);
+    qFatal("unable to find bundle named %s", qPrintable(QFileInfo(BundlePlace::name).completeBaseName()));
 }
 
 }
