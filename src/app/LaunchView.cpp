@@ -25,22 +25,6 @@ LaunchView::LaunchView(const AppContext &app)
                                       .account = [this] { m_app.openWindow(AppWindow::SiteAccount); }}));
 }
 
-bool LaunchView::event(QEvent *event)
-{
-    // The keyboard starts on the first way to begin, shown as such: Return creates a scenario, Tab goes on to
-    // the next row. A click takes the ring away, as anywhere else.
-    if (event->type() == QEvent::WindowActivate && !m_welcomed) {
-        m_welcomed = true;
-        QWidget *first = centralWidget()->nextInFocusChain();
-        while (first != centralWidget() && !(first->focusPolicy() & Qt::TabFocus))
-            first = first->nextInFocusChain();
-        first->setFocus(Qt::ShortcutFocusReason);
-        setAttribute(Qt::WA_KeyboardFocusChange);
-        first->update();
-    }
-    return QMainWindow::event(event);
-}
-
 void LaunchView::createBlank()
 {
     Scenario scenario = Scenario::blank();

@@ -15,9 +15,6 @@ public:
 
     explicit LaunchView(const AppContext &app);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void createBlank();
     void showModels();
@@ -27,5 +24,4 @@ private:
     void showError(const QString &message);
 
     const AppContext &m_app;
-    bool m_welcomed = false;
 };

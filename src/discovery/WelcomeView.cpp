@@ -26,7 +26,7 @@ QLayout *makeHeading()
     return heading;
 }
 
-QLayout *makeRows(const WelcomeView::Actions &actions)
+QLayout *makeRows(const WelcomeView::Actions &actions, QWidget *&first)
 {
     const std::pair<WelcomeRow::Content, std::function<void()>> rows[] = {
         {{"Créer un scénario", "Partir d’une page blanche", "plus", "discuss"}, actions.create},
@@ -44,6 +44,8 @@ QLayout *makeRows(const WelcomeView::Actions &actions)
             continue;
         auto *row = new WelcomeRow(content);
         QObject::connect(row, &WelcomeRow::clicked, row, action);
+        if (!first)
+            first = row;
         column->addWidget(row);
     }
     return column;
@@ -59,7 +61,7 @@ WelcomeView::WelcomeView(const Actions &actions, QWidget *parent)
     choices->addStretch();
     choices->addLayout(makeHeading());
     choices->addSpacing(26);
-    choices->addLayout(makeRows(actions));
+    choices->addLayout(makeRows(actions, m_first));
     choices->addStretch();
 
     auto *row = new QHBoxLayout(this);
@@ -70,4 +72,30 @@ WelcomeView::WelcomeView(const Actions &actions, QWidget *parent)
     row->addSpacing(44);
     row->addWidget(new WelcomeIllustration, 1);
     row->addStretch();
+}
+
+void WelcomeView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (isActiveWindow())
+        welcomeKeyboard();
+}
+
+bool WelcomeView::event(QEvent *event)
+{
+    // A window hands its activation down to the widgets that it shows.
+    if (event->type() == QEvent::WindowActivate)
+        welcomeKeyboard();
+    return QWidget::event(event);
+}
+
+void WelcomeView::welcomeKeyboard()
+{
+    // The keyboard starts on the first way to begin, shown as such: Return takes it, Tab goes on to the next
+    // row. A click takes the ring away, as anywhere else.
+    if (std::exchange(m_welcomed, true))
+        return;
+    m_first->setFocus(Qt::ShortcutFocusReason);
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    m_first->update();
 }

@@ -20,4 +20,14 @@ public:
     };
 
     explicit WelcomeView(const Actions &actions, QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void welcomeKeyboard();
+
+    QWidget *m_first = nullptr;
+    bool m_welcomed = false;
 };

@@ -50,6 +50,15 @@ TEST_F(LaunchTest, TheKeyboardStartsOnTheFirstRow)
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Créer un scénario");
     Drive::press(Qt::Key_Return);
     EXPECT_EQ(editor()->state().pane().get(), StudioPane::Board);
+
+    // A new window's start screen too. Entered, its scenario moves into a file of the folder, in a window of its own.
+    Drive::press(Qt::CTRL | Qt::Key_N);
+    const QPointer created = editor();
+    ASSERT_FALSE(created->state().isStarted());
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Créer un scénario");
+    Drive::press(Qt::Key_Return);
+    EXPECT_TRUE(Drive::waitUntil([&] { return !created; }));
+    EXPECT_EQ(editor()->document().file()->path(), folder.path("Sans titre 2.json"));
 }
 
 TEST_F(LaunchTest, ANewScenarioLivesInAFileThatFollowsItsTitle)
