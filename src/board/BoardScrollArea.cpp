@@ -29,6 +29,8 @@ BoardScrollArea::BoardScrollArea(QWidget *parent)
     , m_glide(this)
 {
     setFrameShape(QFrame::NoFrame);
+    // Tab goes to the cards, which the view follows; a click on the ground still takes the keyboard from a field.
+    setFocusPolicy(Qt::ClickFocus);
     viewport()->setBackgroundRole(QPalette::Window);
     m_glide.setDuration(revealMilliseconds);
     m_glide.setEasingCurve(QEasingCurve::OutQuart);

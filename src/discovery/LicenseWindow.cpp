@@ -120,6 +120,7 @@ QWidget *LicenseWindow::makeList()
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(240);
     scroll->setMinimumHeight(minimumListHeight);

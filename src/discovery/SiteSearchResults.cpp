@@ -136,6 +136,7 @@ SiteSearchResults::SiteSearchResults(SiteSearchModel &model, Browser::Opener bro
     setWidget(list);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);

@@ -15,6 +15,7 @@ ScrollingPage::ScrollingPage(int maximumColumnWidth, int spacing, QWidget *paren
     , m_column(new QVBoxLayout)
 {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignHCenter);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

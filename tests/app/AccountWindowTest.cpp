@@ -97,6 +97,7 @@ TEST_F(AccountWindowTest, SignsInThroughTheBrowserAndComesBackToTheWindow)
     EXPECT_EQ(QApplication::activeWindow(), window);
     // The library that replaces the invitation has no control focused either.
     EXPECT_EQ(window->focusWidget(), window);
+    EXPECT_EQ(Drive::silentTabStops(), QStringList{});
     EXPECT_TRUE(pages.first().toString().startsWith(site.issuer().toString()));
 
     QAction *signOut = accountItem(window);

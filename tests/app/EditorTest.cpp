@@ -53,6 +53,17 @@ TEST_F(EditorTest, NoFieldIsBeingEditedWhenAWindowOpens)
     EXPECT_EQ(shown(), titled("Plan"));
 }
 
+TEST_F(EditorTest, TabGoesFromControlToControlAndNeverStopsOnTheAreaThatScrollsThem)
+{
+    EditorView *window = launchOn(titled("Plan"));
+    for (const StudioPane pane :
+         {StudioPane::Board, StudioPane::Settings, StudioPane::Analysis, StudioPane::Chronology}) {
+        window->state().enter(pane);
+        Drive::settle();
+        EXPECT_EQ(Drive::silentTabStops(), QStringList{});
+    }
+}
+
 TEST_F(EditorTest, MomentsAreAddedRevealedAndDeletedFromTheSidebar)
 {
     EditorView *window = launchOn(Scenario::blank(), {"--pane=analysis"});

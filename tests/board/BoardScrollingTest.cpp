@@ -90,6 +90,8 @@ TEST_P(Scrolling, TabVisitsEveryItemInReadingOrderBothWays)
             expected.append(activity.id());
         expected.append(moment.id());
     }
+    // A walk ends when Tab comes round to the board itself, which in a window is no stop of its own.
+    window.setFocusPolicy(Qt::StrongFocus);
     const auto walk = [this](QKeyCombination key) {
         QStringList visited;
         window.setFocus();

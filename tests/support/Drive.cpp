@@ -1,13 +1,16 @@
 #include "support/Drive.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 
@@ -165,6 +168,32 @@ void Drive::press(QKeyCombination keys)
 {
     QTest::keyClick(keyboardWindow(), keys.key(), keys.keyboardModifiers());
     settle();
+}
+
+QList<QPointer<QWidget>> Drive::tabStops()
+{
+    constexpr int enough = 300;
+    QList<QPointer<QWidget>> stops;
+    const QWidget *start = QApplication::focusWidget();
+    for (int step = 0; step < enough; ++step) {
+        press(Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus == start || stops.contains(focus))
+            break;
+        stops.append(focus);
+    }
+    return stops;
+}
+
+QStringList Drive::silentTabStops()
+{
+    QStringList silent;
+    for (const QWidget *stop : tabStops()) {
+        if (qobject_cast<const QAbstractScrollArea *>(stop) && !qobject_cast<const QAbstractItemView *>(stop)
+            && !qobject_cast<const QPlainTextEdit *>(stop) && !qobject_cast<const QTextEdit *>(stop))
+            silent.append(stop->metaObject()->className());
+    }
+    return silent;
 }
 
 void Drive::replaceText(QWidget *field, const QString &text)

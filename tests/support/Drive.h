@@ -82,6 +82,14 @@ void chooseFile(const QString &path);
 void type(const QString &text);
 void press(QKeyCombination keys);
 
+/// The widgets that Tab visits in the active window, from the one after the focus until the focus comes round.
+/// A widget that a later step took away is null.
+[[nodiscard]] QList<QPointer<QWidget>> tabStops();
+
+/// Of those, the classes of the areas that scroll other widgets: they show no ring, so the teacher would press
+/// Tab and see nothing happen.
+[[nodiscard]] QStringList silentTabStops();
+
 /// Clicks a field, selects all of it and types over it.
 void replaceText(QWidget *field, const QString &text);
 

@@ -38,6 +38,7 @@ AISettingsView::AISettingsView(AIServices &services, QWidget *parent)
     setWidget(form);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFixedSize(formSize);
     TabOrder::chain(this, {form});

@@ -156,6 +156,7 @@ SiteLibraryView::SiteLibraryView(SiteAccountModel &model, Browser::Opener browse
     scroll->setWidget(form);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *page = new QVBoxLayout(this);
