@@ -19,5 +19,5 @@ public:
     void becomeHome() const;
 
 private:
-    QTemporaryDir m_folder;
+    QTemporaryDir m_folder{}; // Initialized here, so that a test can hold a const one.
 };

@@ -25,7 +25,9 @@ class ManualPauses
 public:
     [[nodiscard]] SiteAccountModel::Sleep sleep()
     {
-        return [this](std::chrono::milliseconds duration, std::stop_token stop) { return pause(duration, stop); };
+        return [this](std::chrono::milliseconds duration, std::stop_token stop) {
+            return pause(duration, std::move(stop));
+        };
     }
 
     void pass() { m_elapsed.wake(); }

@@ -25,7 +25,7 @@ JSONObject tokenAnswer()
 }
 
 /// What the token check makes of the usual answer with one member changed: its access expiry, or its message.
-QString checkOf(const QString &key, const JSONValue &value, SiteOAuthConfiguration site)
+QString checkOf(const QString &key, const JSONValue &value, const SiteOAuthConfiguration &site)
 {
     JSONObject answer = tokenAnswer();
     answer.set(key, value);
