@@ -174,8 +174,13 @@ int main(int argc, char **argv)
     const auto application = Platform::makeApplication(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == windowOption) {
-        idleWindow(arguments[2]);
-        return 0;
+        try {
+            idleWindow(arguments[2]);
+            return 0;
+        } catch (const std::exception &failure) {
+            qCritical("%s: %s", qPrintable(arguments[2]), failure.what());
+            return 1;
+        }
     }
     // Each window in a process of its own, so that none is measured with what another left running.
     for (const QString window : {"launch", "editor", "account", "site scenario", "help"})

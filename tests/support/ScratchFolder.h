@@ -6,6 +6,8 @@
 class ScratchFolder
 {
 public:
+    ScratchFolder() {} // Provided, not defaulted, so that a test can hold a const one.
+
     [[nodiscard]] QString path() const { return m_folder.path(); }
     [[nodiscard]] QString path(const QString &name) const { return m_folder.filePath(name); }
 
@@ -19,5 +21,5 @@ public:
     void becomeHome() const;
 
 private:
-    QTemporaryDir m_folder{}; // Initialized here, so that a test can hold a const one.
+    QTemporaryDir m_folder;
 };

@@ -85,7 +85,7 @@ SiteAccountAuth::Storage SiteAccountAuth::keyring(SecretStore &secrets)
             [&secrets](QByteArray session) { return SiteCredentialVault::write(secrets, std::move(session)); }};
 }
 
-SiteAccountAuth::Authorize SiteAccountAuth::browser(Browser::Opener openBrowser, Clock clock)
+SiteAccountAuth::Authorize SiteAccountAuth::browser(const Browser::Opener &openBrowser, const Clock &clock)
 {
     return [openBrowser, clock](SiteOAuthConfiguration configuration, std::stop_token stop) {
         return SiteBrowserAuthorization::authorize(std::move(configuration), openBrowser, clock, std::move(stop));

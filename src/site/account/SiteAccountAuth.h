@@ -43,7 +43,7 @@ public:
     [[nodiscard]] static Storage keyring(SecretStore &secrets);
 
     /// The browser step, through the loopback receiver.
-    [[nodiscard]] static Authorize browser(Browser::Opener openBrowser, Clock clock);
+    [[nodiscard]] static Authorize browser(const Browser::Opener &openBrowser, const Clock &clock);
 
     /// Starts reading the stored session, when there is a site to sign in to; `load` tells when that is done.
     /// The preferences must outlive it.
