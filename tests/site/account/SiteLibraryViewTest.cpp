@@ -233,6 +233,8 @@ TEST_F(SiteLibrary, ListsWhatThisComputerKeepsAndWhatTheSiteHoldsBesideAndSearch
     search("zzz");
     EXPECT_TRUE(shows("Aucun scénario sur cet ordinateur ne correspond à « zzz »."));
     EXPECT_FALSE(shows("Les scénarios ouverts depuis votre compte resteront disponibles ici."));
+    search("votre Mac");
+    EXPECT_TRUE(shows("Aucun scénario sur cet ordinateur ne correspond à « votre Mac »."));
 
     // Once everything of the site is on this computer, there is nothing more to download.
     search("");

@@ -332,9 +332,10 @@ void SiteLibraryView::refreshNotes()
     const QString search = m_search.get();
     const bool noLocals = m_localRows.rows().isEmpty();
     m_localNote->setVisible(noLocals);
-    m_localNote->setText(Platform::wording(search.isEmpty()
-                                               ? "Les scénarios ouverts depuis votre compte resteront disponibles ici."
-                                               : "Aucun scénario sur ce Mac ne correspond à « " + search + " »."));
+    // The search is quoted as typed: only our own words are adapted to this computer.
+    m_localNote->setText(search.isEmpty()
+                             ? "Les scénarios ouverts depuis votre compte resteront disponibles ici."
+                             : Platform::wording("Aucun scénario sur ce Mac ne correspond à « ") + search + " ».");
     m_localList->setVisible(!noLocals);
 
     const bool noRemotes = m_remoteRows.rows().isEmpty();
