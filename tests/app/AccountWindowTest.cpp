@@ -1,9 +1,12 @@
 #include "app/LaunchView.h"
 #include "app/SiteAppTest.h"
+#include "core/Files.h"
 #include "document/HiddenKeys.h"
 #include "document/ScenarioFolder.h"
 #include "site/account/SiteAccountModel.h"
 #include "site/account/SiteAuthError.h"
+#include "site/account/views/SiteAccountView.h"
+#include "site/sync/SiteSyncDisk.h"
 #include "site/sync/SiteSyncWorkspace.h"
 #include "site/sync/views/CollaborationToolbarButton.h"
 #include "support/Awaiting.h"
@@ -206,6 +209,29 @@ TEST_F(AccountWindowTest, ARememberedAccountOpensOnItsCopiesAfterARestart)
     EXPECT_FALSE(Drive::labels(window).contains("Retrouver ses scénarios sur Mac"));
     EXPECT_EQ(accountItem(window)->text(), "Reconnecter mon compte");
     Drive::press(Qt::Key_Escape);
+}
+
+TEST_F(AccountWindowTest, CopiesThatCannotBeReadAreToldOverTheWindowAsItOpens)
+{
+    SiteSyncWorkspace &workspace = launchSignedIn();
+    (void)workspace.addLocal(Scenario::blank());
+    const QString state = SiteSyncDisk::applicationSupport().accountFolder(workspace.account().key) + "/state.json";
+    Files::writeAtomically(state, "{");
+
+    // The message comes with the launch, before the window that tells it.
+    launchOnSite();
+    Drive::click(Drive::window<LaunchView>(), "Mon compte et mes scénarios");
+    auto *alert = Drive::window<Alert>();
+    const auto accountWindows = QApplication::topLevelWidgets();
+    const auto window = std::ranges::find_if(
+        accountWindows, [](const QWidget *top) { return top->findChild<SiteAccountView *>() != nullptr; });
+    ASSERT_NE(window, accountWindows.end());
+    // It belongs to the window, which keeps it above itself, rather than hidden behind.
+    EXPECT_EQ(alert->windowHandle()->transientParent(), (*window)->windowHandle());
+    const QString told = answer("Fermer");
+    EXPECT_TRUE(told.startsWith("Mon compte\nLes copies synchronisées de ce compte n’ont pas pu être lues"))
+        << told.toStdString();
+    EXPECT_TRUE(Drive::find<StudioButton>(*window, "Reconnecter mon compte")->isVisible());
 }
 
 TEST_F(AccountWindowTest, AnEditOfALinkedDocumentReachesTheSiteOnceTheTeacherPauses)

@@ -74,6 +74,8 @@ void SiteAccountView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     QTimer::singleShot(250ms, this, [this] { InitialFocusReset::apply(window()); });
+    // A message given before the window opened is told once the window is there to hold it.
+    QTimer::singleShot(0, this, &SiteAccountView::showMessage);
 }
 
 void SiteAccountView::refresh()
@@ -98,6 +100,9 @@ void SiteAccountView::refresh()
 
 void SiteAccountView::showMessage()
 {
+    // An alert opened before its window would belong to none, and stay hidden behind it.
+    if (!isVisible())
+        return;
     const std::optional<QString> &message = m_model.message();
     if (m_alert && message == m_shown)
         return;
