@@ -273,6 +273,9 @@ TEST_F(SiteLibrary, ARecordNeverSentIsRemovedOfflineWithItsWorkingDocumentAndIts
     confirm("Supprimer");
     Drive::await("the record gone", [&] { return !workspace().record(identity.id); });
     EXPECT_FALSE(lists("Brouillon"));
+    // The keyboard stays with the window, rather than go to the search field.
+    Drive::await("the window's keyboard back", [&] { return QApplication::activeWindow() == view->window(); });
+    EXPECT_EQ(view->window()->focusWidget(), view->window());
     EXPECT_FALSE(QFile::exists(workingFile));
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_EQ(QDir(QDir::homePath() + "/.local/share/Trash/files").entryList({"Brouillon*"}, QDir::Files).size(), 1);

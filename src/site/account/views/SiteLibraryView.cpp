@@ -12,6 +12,7 @@
 #include "ui/Alert.h"
 #include "ui/FormSection.h"
 #include "ui/IconButton.h"
+#include "ui/InitialFocusReset.h"
 #include "ui/Label.h"
 #include "ui/Platform.h"
 #include "ui/SearchField.h"
@@ -310,6 +311,8 @@ SiteRemoteRow *SiteLibraryView::makeRemoteRow(qint64 id)
 
 void SiteLibraryView::refreshRows()
 {
+    const QPointer<QWidget> focused = window()->focusWidget();
+    const bool hadFocus = focused && (m_localList->isAncestorOf(focused) || m_remoteList->isAncestorOf(focused));
     const QList<SiteSyncRecord> shownLocals = locals();
     QList<QUuid> localIDs;
     for (const SiteSyncRecord &record : shownLocals)
@@ -325,6 +328,10 @@ void SiteLibraryView::refreshRows()
     m_remoteRows.reconcile(remoteIDs, [this](qint64 id) { return makeRemoteRow(id); });
     for (qsizetype index = 0; index < shownRemotes.size(); ++index)
         m_remoteRows.rows()[index]->setState(remoteState(shownRemotes[index]));
+    // Qt hands the keyboard of a control that is disabled or goes away, such as the button that removes its row, to
+    // the next control, which may be the search field: the window keeps it instead, with no control focused.
+    if (hadFocus && window()->focusWidget() != focused)
+        InitialFocusReset::apply(window());
 }
 
 void SiteLibraryView::refreshNotes()
