@@ -17,6 +17,9 @@
 
 namespace {
 
+/// The spacing between the sheet's content and its close button, and a little more.
+constexpr int fitted = 20;
+
 /// The sheet over an editor's window, with the account of a teacher signed in on the stand-in site.
 class ScenarioSharing : public testing::Test
 {
@@ -104,6 +107,22 @@ protected:
         });
     }
 
+    /// The room between the lowest of what the sheet shows and its close button, which a sheet that fits what it
+    /// shows keeps to the spacing of its layout.
+    [[nodiscard]] int bandAboveClose() const
+    {
+        Drive::settle();
+        const QWidget *close = Drive::find<QAbstractButton>(sheet, "Fermer");
+        int lowest = 0;
+        for (const QWidget *widget : sheet->findChildren<QWidget *>()) {
+            const QList<QWidget *> inside = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            const bool leaf = std::ranges::none_of(inside, &QWidget::isVisible);
+            if (widget != close && widget->isVisible() && leaf)
+                lowest = std::max(lowest, widget->mapTo(sheet, QPoint(0, widget->height())).y());
+        }
+        return close->mapTo(sheet, QPoint()).y() - lowest;
+    }
+
     void invite(const QString &who)
     {
         Drive::replaceText(Drive::find<StudioField>(sheet, "Nom d’utilisateur ou adresse e-mail"), who);
@@ -131,10 +150,13 @@ TEST_F(ScenarioSharing, TheOwnerInvitesAViewerMakesThemAnEditorAndRemovesThem)
     open(shareable());
     awaitText("claire (vous)");
     EXPECT_TRUE(shows("Propriétaire"));
+    // The sheet is as tall as its list, which it follows as people are invited and removed.
+    EXPECT_LE(bandAboveClose(), fitted);
 
     invite("Hugo@College.example");
     awaitCollaborators("hugo viewer");
     awaitText("hugo");
+    EXPECT_LE(bandAboveClose(), fitted);
 
     auto *role = Drive::find<SegmentedControl>(sheet, "Rôle de hugo");
     Drive::click(role, "Peut modifier");
@@ -143,6 +165,7 @@ TEST_F(ScenarioSharing, TheOwnerInvitesAViewerMakesThemAnEditorAndRemovesThem)
     Drive::click(sheet, "Retirer hugo");
     awaitCollaborators("");
     Drive::await("hugo gone from the list", [&] { return !shows("hugo"); });
+    EXPECT_LE(bandAboveClose(), fitted);
 
     // The site's refusal is shown in its words, and the invitation can be tried again.
     invite("inconnu");
@@ -197,6 +220,7 @@ TEST_F(ScenarioSharing, SomeoneElseSeesTheListAndMayOnlyLeave)
     const SiteSyncRecord record = resultOf(model->workspace()->downloadToMac(design));
     open(SyncDocumentIdentity{record.id, model->workspace()->account().key});
     awaitText("hugo (vous)");
+    EXPECT_LE(bandAboveClose(), fitted);
     EXPECT_TRUE(shows("claire"));
     EXPECT_TRUE(shows("Propriétaire"));
     EXPECT_TRUE(shows("Peut modifier"));
@@ -229,6 +253,7 @@ TEST_F(ScenarioSharing, SaysWhyAScenarioCannotBeSharedAndOffersNothingElse)
     for (const auto &[identity, text] : cases) {
         open(identity);
         awaitText(text);
+        EXPECT_LE(bandAboveClose(), fitted);
         EXPECT_EQ(visibleCount("Inviter"), 0);
         Drive::press(Qt::Key_Return);
         Drive::await("the sheet closed", [&] { return Drive::visibleWindow<ScenarioShareSheet>() == nullptr; });

@@ -15,8 +15,12 @@
 #include "ui/StudioField.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 
 namespace {
+
+constexpr int narrowest = 440;
+constexpr int idealWidth = 560;
 
 QString roleText(SiteShareRole role)
 {
@@ -71,10 +75,13 @@ ScenarioShareSheet::ScenarioShareSheet(const std::optional<SyncDocumentIdentity>
     column->setContentsMargins(24, 22, 24, 20);
     column->setSpacing(14);
     column->addWidget(title);
-    column->addLayout(m_body, 1);
+    column->addLayout(m_body);
+    column->addStretch(1);
     column->addWidget(m_status);
     column->addWidget(m_close, 0, Qt::AlignRight);
-    setSizes({440, 280}, {560, 480});
+    // Only the width is set: the height follows what the sheet shows, which grows from a line to a list.
+    setMinimumWidth(narrowest);
+    resize(idealWidth, height());
 
     const std::variant<qint64, QString> design = designOf(identity);
     if (const auto *reason = std::get_if<QString>(&design)) {
@@ -107,10 +114,8 @@ void ScenarioShareSheet::explain(const QString &text)
 {
     auto *label = new Label(text, TextStyle::Body, Ink::Secondary);
     label->setWordWrap(true);
-    delete m_content;
-    m_content = label;
     m_close->setDefault(true);
-    m_body->addWidget(label, 0, Qt::AlignTop);
+    replaceContent(label);
 }
 
 QCoro::Task<> ScenarioShareSheet::load()
@@ -148,12 +153,37 @@ void ScenarioShareSheet::showCollaborators(const QList<SiteCollaborator> &collab
     column->addWidget(new FieldLabel("Personnes qui ont accès"));
     column->addWidget(card);
     column->addWidget(manages ? invitation() : leaving());
-    column->addStretch(1);
 
+    replaceContent(content);
+    setWorking(false);
+}
+
+void ScenarioShareSheet::replaceContent(QWidget *content)
+{
     delete m_content;
     m_content = content;
-    m_body->addWidget(content, 1);
-    setWorking(false);
+    m_body->addWidget(content);
+    // Added to a sheet on screen, it would count in the layout only once shown, at the next turn of the loop.
+    content->show();
+    fitContent();
+}
+
+int ScenarioShareSheet::neededHeight() const
+{
+    return hasHeightForWidth() ? heightForWidth(width()) : layout()->minimumSize().height();
+}
+
+void ScenarioShareSheet::fitContent()
+{
+    setMinimumHeight(neededHeight());
+    resize(width(), minimumHeight());
+}
+
+void ScenarioShareSheet::resizeEvent(QResizeEvent *event)
+{
+    Sheet::resizeEvent(event);
+    // A window's layout does not raise its height as its text wraps onto more lines when it narrows.
+    setMinimumHeight(neededHeight());
 }
 
 QWidget *ScenarioShareSheet::row(const SiteCollaborator &collaborator, bool manages)

@@ -25,11 +25,16 @@ public:
     ScenarioShareSheet(const std::optional<SyncDocumentIdentity> &identity, SiteSyncWorkspace *workspace,
                        SiteAccountModel &account, QWidget *opener);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     /// The design that the document's record holds on the site, or why there is none to share.
     [[nodiscard]] std::variant<qint64, QString> designOf(const std::optional<SyncDocumentIdentity> &identity) const;
 
     void explain(const QString &text);
+    /// Puts what the sheet shows in place of what it showed, and fits the sheet to it.
+    void replaceContent(QWidget *content);
     QCoro::Task<> load();
     void showCollaborators(const QList<SiteCollaborator> &collaborators);
     [[nodiscard]] QWidget *row(const SiteCollaborator &collaborator, bool manages);
@@ -46,6 +51,10 @@ private:
     QCoro::Task<> change(std::function<QCoro::Task<>(const SiteSyncAPI &)> request, OnFailure onFailure);
     QCoro::Task<> leave();
     void setWorking(bool working);
+    /// The height that what is shown takes at the present width.
+    [[nodiscard]] int neededHeight() const;
+    /// Keeps the width and takes the height of what is shown, so that no empty band is left below it.
+    void fitContent();
 
     QPointer<SiteSyncWorkspace> m_workspace;
     SiteAccountModel &m_account;
