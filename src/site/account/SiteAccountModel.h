@@ -79,12 +79,15 @@ public:
     /// A second call does nothing.
     void startAutomaticRefresh(const Activations &activations);
 
+    /// Refreshes the site's list once, now, unless it is being refreshed or the site may not be asked. A failure
+    /// is left to the next pass.
+    QCoro::Task<> refreshQuietly();
+
 private:
     QCoro::Task<> start();
     QCoro::Task<> runConnect();
     QCoro::Task<> runDisconnect();
     static QCoro::Task<> refreshLoop(QPointer<SiteAccountModel> self, std::stop_token stop);
-    QCoro::Task<> refreshQuietly();
 
     void cache(const SiteUser &user);
     /// Builds the workspace of the session's user, else of the cached one. Throws, and then keeps the previous.

@@ -4,6 +4,7 @@
 #include "document/ScenarioFolder.h"
 #include "document/SiteDeletionCleanup.h"
 #include "site/account/SiteAccountModel.h"
+#include "site/account/views/ScenarioShareSheet.h"
 #include "site/account/views/SiteAccountView.h"
 #include "site/account/views/SiteLibraryRows.h"
 #include "site/sync/SiteSyncError.h"
@@ -18,6 +19,7 @@
 #include "ui/Platform.h"
 #include "ui/SearchField.h"
 #include "ui/Spinner.h"
+#include "ui/StudioField.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -341,6 +343,28 @@ TEST_F(SiteLibrary, ADesignSharedWithTheTeacherIsLeftNotDeleted)
     Drive::await("the second share left", [&] { return !listsOnSite("Le vote"); });
     EXPECT_EQ(collaboratorsOf(vote), "");
     EXPECT_FALSE(Drive::visibleWindow<Alert>());
+}
+
+TEST_F(SiteLibrary, AScenarioThatItsOwnerSharesOrStopsSharingSaysSoAtOnce)
+{
+    signIn("claire");
+    const SiteSyncRecord record = synced("Les volcans");
+    refreshList();
+    const auto marked = [this] { return Drive::labels(row<SiteLocalRow>("Les volcans")).contains("Partagé"); };
+    Drive::await("the synchronized row",
+                 [this] { return Drive::labels(row<SiteLocalRow>("Les volcans")).contains("Synchronisé"); });
+    EXPECT_FALSE(marked());
+
+    (new ScenarioShareSheet(SyncDocumentIdentity{record.id, workspace().account().key}, &workspace(), *model,
+                            view.get()))
+        ->open();
+    auto *sheet = Drive::window<ScenarioShareSheet>();
+    Drive::replaceText(Drive::find<StudioField>(sheet, "Nom d’utilisateur ou adresse e-mail"), "hugo");
+    Drive::click(sheet, "Inviter");
+    Drive::await("the row marked as shared", marked);
+
+    Drive::click(sheet, "Retirer hugo");
+    Drive::await("the mark gone", [&] { return !marked(); });
 }
 
 TEST_F(SiteLibrary, AScenarioDeletedOnTheSiteCanBeKeptAsACopy)

@@ -295,6 +295,8 @@ QCoro::Task<> ScenarioShareSheet::change(std::function<QCoro::Task<>(const SiteS
     const SiteSyncAPI service = *m_service;
     try {
         co_await whileAlive(this, request(service));
+        // The site's list tells whether the scenario is shared, which the account window shows beside it.
+        m_account.refreshQuietly();
     } catch (const CancellationError &) {
         co_return;
     } catch (...) {
