@@ -9,6 +9,9 @@
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
 
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +22,27 @@ QList<SiteParticipant> people(const QStringList &names)
     for (const QString &name : names)
         people.append({people.size() + 1, name, "client-" + name, "activity:a0:description"});
     return people;
+}
+
+/// Where the screen shows, inside a widget, a block of this colour wider and taller than an outline's stroke: the
+/// tab that carries the names. Nothing when it shows none.
+std::optional<QPoint> tabIn(QWidget *widget, const QColor &color)
+{
+    constexpr QSize block(4, 6);
+    const QImage screen = widget->screen()->grabWindow(widget->window()->winId()).toImage();
+    const QPoint origin = widget->mapTo(widget->window(), QPoint());
+    const auto solid = [&](QPoint corner) {
+        for (int dy = 0; dy < block.height(); ++dy)
+            for (int dx = 0; dx < block.width(); ++dx)
+                if (screen.pixelColor(origin + corner + QPoint(dx, dy)).rgb() != color.rgb())
+                    return false;
+        return true;
+    };
+    for (int y = 0; y + block.height() <= widget->height(); ++y)
+        for (int x = 0; x + block.width() <= widget->width(); ++x)
+            if (solid({x, y}))
+                return QPoint(x, y);
+    return std::nullopt;
 }
 
 /// A window of the sample lesson in which the two made-up co-editors are present.
@@ -130,6 +154,30 @@ TEST_F(PresenceViewsTest, ACardIsOutlinedWhileSomeoneIsInOneOfItsFields)
 
     window.resize(700, 500);
     EXPECT_TRUE(Drive::waitUntil([&] { return outline->geometry() == activity->rect(); }));
+}
+
+TEST_F(PresenceViewsTest, TheNamesOnACardLargerThanTheViewStayInItsCorner)
+{
+    auto *area = new QScrollArea;
+    auto *card = new QWidget;
+    card->setMinimumSize(1500, 1500);
+    area->setWidgetResizable(true);
+    area->setWidget(card);
+    presence.outline(card, "a1", 20);
+    show(area);
+
+    const QWidget *view = area->viewport();
+    const auto inTheCorner = [&] {
+        const std::optional<QPoint> tab = tabIn(area->viewport(), CoEditors::color(6));
+        return tab && tab->y() > view->height() - 30 && tab->x() > view->width() - 150;
+    };
+    Drive::await("the names in the corner of the view", inTheCorner);
+    area->setFocus();
+    for (int page = 0; page < 2; ++page) {
+        Drive::press(Qt::Key_PageDown);
+        Drive::await("the names in the corner of the view, scrolled", inTheCorner);
+    }
+    ASSERT_LT(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
 }
 
 TEST_F(PresenceViewsTest, TheShareButtonNamesThoseWhoArePresent)

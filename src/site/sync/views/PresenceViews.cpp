@@ -6,8 +6,10 @@
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
 
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QPaintEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -178,7 +180,40 @@ bool PresenceOutline::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == parent() && event->type() == QEvent::ChildAdded) {
         raise();
     }
+    // The part of the card in view changes as the card moves in its view, or as the view changes size.
+    const bool cardMoved = watched == parent() && event->type() == QEvent::Move;
+    const bool viewResized = m_view && watched == m_view->viewport() && event->type() == QEvent::Resize;
+    if (cardMoved || viewResized)
+        update();
     return QWidget::eventFilter(watched, event);
+}
+
+void PresenceOutline::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    followView();
+}
+
+void PresenceOutline::followView()
+{
+    QAbstractScrollArea *view = nullptr;
+    for (QWidget *ancestor = parentWidget(); ancestor && !view; ancestor = ancestor->parentWidget())
+        view = qobject_cast<QAbstractScrollArea *>(ancestor);
+    if (view == m_view)
+        return;
+    if (m_view) {
+        m_view->horizontalScrollBar()->disconnect(this);
+        m_view->verticalScrollBar()->disconnect(this);
+        m_view->viewport()->removeEventFilter(this);
+    }
+    m_view = view;
+    if (!view)
+        return;
+    // Scrolling moves what was painted along with the card, the names too: they are painted again where the view
+    // now ends.
+    for (const QScrollBar *bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    view->viewport()->installEventFilter(this);
 }
 
 void PresenceOutline::refresh()
@@ -203,15 +238,19 @@ void PresenceOutline::paintEvent(QPaintEvent *)
     const QColor color = CoEditors::color(m_people.first().userID);
     Surfaces::stroke(painter, QRectF(rect()).adjusted(1, 1, -1, -1), m_cornerRadius - 1, color, 2);
 
-    // The names on a tab along the bottom edge, left of the corner, where they hide no control.
+    // The names on a tab along the bottom edge, left of the corner, where they hide no control. Of a card that the
+    // view cuts, along the edge of the part in view.
     const QFontMetrics metrics(font());
     const int room = width() - 2 * m_cornerRadius;
     if (room < 40)
         return;
     const QString names = metrics.elidedText(CollaborationSession::names(m_people), Qt::ElideRight, room - 14);
-    const double tabHeight = metrics.height() + 4;
-    const QRectF tab(width() - m_cornerRadius - metrics.horizontalAdvance(names) - 14, height() - tabHeight,
-                     metrics.horizontalAdvance(names) + 14, tabHeight);
+    const QSizeF tabSize(metrics.horizontalAdvance(names) + 14, metrics.height() + 4);
+    const QRect seen = visibleRegion().boundingRect();
+    const double right = std::min(std::max(double(seen.right() + 1 - m_cornerRadius), m_cornerRadius + tabSize.width()),
+                                  double(width() - m_cornerRadius));
+    const double bottom = std::min(std::max(double(seen.bottom() + 1), tabSize.height()), double(height()));
+    const QRectF tab(QPointF(right, bottom) - QPointF(tabSize.width(), tabSize.height()), tabSize);
     Surfaces::fill(painter, tab, tab.height() / 2, color);
     painter.setPen(Qt::white);
     painter.drawText(tab, Qt::AlignCenter, names);

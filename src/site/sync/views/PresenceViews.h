@@ -8,6 +8,7 @@
 
 class CollaborationSession;
 class Label;
+class QAbstractScrollArea;
 
 /// The names of the others in one field, in the colour of the first: "Camille et Yanis écrit…".
 /// Hidden while nobody else is in the field.
@@ -75,11 +76,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refresh();
+    /// Repaints as the view that holds the card scrolls or changes size, which moves the part of it in view.
+    void followView();
 
     QPointer<CollaborationSession> m_session;
+    QPointer<QAbstractScrollArea> m_view;
     QString m_itemID;
     int m_cornerRadius;
     /// Kept while the outline fades out.
