@@ -22,10 +22,13 @@ ScenarioBoard::ScenarioBoard(const Binding<Scenario> &scenario, const Binding<st
     setAccessibleName("Moments du scénario");
     connect(scenario.notifier(), &ChangeNotifier::changed, this, &ScenarioBoard::showContent);
     layout.observe(this, [this](const QString &) { showContent(); });
-    focusMoment.observe(this, [this](const std::optional<QString> &id) {
-        if (id)
-            reveal(*id);
-    });
+    // A moment named before the board came was for the board before it: only the ones named from now on are revealed.
+    connect(focusMoment.notifier(), &ChangeNotifier::changed, this,
+            [this, focusMoment, named = focusMoment.get()]() mutable {
+                const std::optional<QString> id = focusMoment.get();
+                if (std::exchange(named, id) != id && id)
+                    reveal(*id);
+            });
 }
 
 void ScenarioBoard::showContent()

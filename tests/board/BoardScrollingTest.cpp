@@ -80,6 +80,26 @@ TEST_P(Scrolling, RevealsAMomentThatWasNeverBuilt)
     EXPECT_TRUE(board.view().contains(board.before("m21"))) << "another layout opens at the same moment";
 }
 
+TEST_P(Scrolling, ABoardThatComesOnScreenRevealsOnlyTheMomentsNamedAfterIt)
+{
+    open(SampleScenarios::generated(200), smallWindow);
+    focusMoment.set("m30");
+    board.rest();
+    ASSERT_EQ(board.frame("m30").top(), BoardLayout::margins.top());
+
+    // The board that the window builds when the teacher comes back to it, while the name is still there.
+    ScenarioBoard later(outside, focusMoment, layout, context);
+    later.resize(smallWindow);
+    Drive::activate(&later);
+    const BoardDriver laterBoard(&later);
+    laterBoard.rest();
+    EXPECT_TRUE(laterBoard.view().contains(laterBoard.before("m0")));
+
+    focusMoment.set("m10");
+    laterBoard.rest();
+    EXPECT_EQ(laterBoard.frame("m10").top(), BoardLayout::margins.top());
+}
+
 TEST_P(Scrolling, TabVisitsEveryItemInReadingOrderBothWays)
 {
     open(SampleScenarios::generated(GetParam() == QString("grid") ? 50 : 20), {940, 300});
