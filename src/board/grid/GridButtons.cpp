@@ -56,8 +56,7 @@ void GridDashedButton::paintFace(QPainter &painter)
     if (isDown())
         painter.setOpacity(0.7);
     Surfaces::fill(painter, rect(), cornerRadius(), faded(lit, 0.06 * hover()));
-    Surfaces::strokeDashed(painter, rect(), cornerRadius(), primary(palette(), 0.13),
-                           {.width = 1, .dash = 4, .gap = 3});
+    Surfaces::strokeDashed(painter, rect(), cornerRadius(), line(palette()), {.width = 1, .dash = 4, .gap = 3});
     painter.setPen(mixed(ink(palette(), Ink::Secondary), lit, hover()));
     painter.drawText(rect().adjusted(m_look.padding.left(), 0, 0, 0), Qt::AlignVCenter, text());
 }
