@@ -98,7 +98,7 @@ QLayout *ActivityCard::headerRow()
     chips->addWidget(new CompetencyChip(m_activity, this));
 
     m_header = new QHBoxLayout;
-    m_header->setContentsMargins(9, 8, 7, 8);
+    m_header->setContentsMargins(9, 8, 9, 8);
     m_header->setSpacing(chipSpacing);
     m_header->addWidget(grip, 0, Qt::AlignTop);
     m_header->addLayout(chips, 1);
