@@ -104,6 +104,7 @@ void MomentTimeline::paintEvent(QPaintEvent *event)
     painter.setPen(faded(Qt::black, 0.75));
     for (qsizetype index = 0; index < m_blocks.size(); ++index)
         paintBlock(painter, index);
+    paintBaselines(painter);
     paintAxis(painter);
     if (Theme::showsFocus(this))
         paintFocus(painter);
@@ -185,6 +186,13 @@ void MomentTimeline::paintLanes(QPainter &painter) const
         painter.drawText(QRect(padding, area.top(), labelWidth, trackHeight),
                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                          painter.fontMetrics().elidedText(m_lanes[lane].label, Qt::ElideRight, labelWidth));
+    }
+}
+
+void MomentTimeline::paintBaselines(QPainter &painter) const
+{
+    for (qsizetype lane = 0; lane < m_lanes.size(); ++lane) {
+        const QRect area = track(lane);
         painter.fillRect(area.left(), area.bottom(), area.width(), 1, line(palette()));
     }
 }

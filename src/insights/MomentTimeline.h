@@ -40,6 +40,8 @@ private:
     void paintTitle(QPainter &painter) const;
     void paintLanes(QPainter &painter) const;
     void paintBlock(QPainter &painter, qsizetype index) const;
+    /// The line along the bottom of each track, over its blocks.
+    void paintBaselines(QPainter &painter) const;
     void paintAxis(QPainter &painter) const;
     void paintFocus(QPainter &painter) const;
 
