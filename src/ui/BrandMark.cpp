@@ -6,6 +6,7 @@
 
 BrandMark::BrandMark(int side, QWidget *parent)
     : QWidget(parent)
+    , m_icon(Platform::appIcon())
 {
     setFixedSize(side, side);
 }
@@ -13,5 +14,5 @@ BrandMark::BrandMark(int side, QWidget *parent)
 void BrandMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    Platform::appIcon().paint(&painter, rect());
+    m_icon.paint(&painter, rect());
 }

@@ -9,6 +9,10 @@ namespace {
 
 constexpr auto openGLVariable = "QT_XCB_GL_INTEGRATION";
 
+/// The name under which the package installs the program's icon for the desktop, as its desktop entry says.
+constexpr auto desktopIconName = "trevalune";
+constexpr int desktopIconSide = 48;
+
 /// Qt and the web engine each warn once that there is no OpenGL, in no logging category that could be turned off.
 void hushMissingOpenGL()
 {
@@ -45,9 +49,14 @@ std::unique_ptr<QApplication> Platform::makeApplication(int &argc, char **argv)
     return application;
 }
 
-QIcon Platform::appIcon()
+QIcon Platform::appIcon(const Bundle &bundle)
 {
-    return QIcon(Bundle::module().path("AppIcon.svg").value_or(""));
+    if (const std::optional<QString> file = bundle.path("AppIcon.svg")) {
+        const QIcon icon(*file);
+        if (!icon.pixmap(QSize(desktopIconSide, desktopIconSide)).isNull())
+            return icon;
+    }
+    return QIcon::fromTheme(desktopIconName);
 }
 
 QString Platform::wording(QString text)

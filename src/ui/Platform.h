@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Bundle.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QString>
@@ -12,7 +14,8 @@ namespace Platform {
 /// which takes some 50 MB and a quarter of a second, although everything is drawn in software.
 [[nodiscard]] std::unique_ptr<QApplication> makeApplication(int &argc, char **argv);
 
-[[nodiscard]] QIcon appIcon();
+/// The program's icon: the bundle's, or else the one that the desktop shows for the program, or else none.
+[[nodiscard]] QIcon appIcon(const Bundle &bundle = Bundle::module());
 
 /// Adapts one of our own texts to this desktop: "ce Mac" becomes "cet ordinateur", "⇧⌘M" becomes "Ctrl+Maj+M".
 /// For showing only; stored and transmitted values never change.

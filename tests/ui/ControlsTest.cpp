@@ -59,6 +59,37 @@ TEST(Platform, WordsTextsForThisDesktop)
               "liste (Ctrl+1), modèle (Ctrl+Maj+M), IA (Ctrl+Alt+I)");
 }
 
+TEST(Platform, TheIconIsTheBundlesOrElseTheOneThatTheDesktopShowsForTheProgram)
+{
+    const auto drawn = [](const QIcon &icon) { return !icon.pixmap(QSize(48, 48)).isNull(); };
+    EXPECT_TRUE(drawn(Platform::appIcon()));
+
+    // A desktop that knows the program's icon, as its package installs it.
+    const ScratchFolder themes;
+    themes.write("hicolor/index.theme",
+                 "[Icon Theme]\nName=Hicolor\nDirectories=scalable/apps\n\n[scalable/apps]\nSize=48\nType=Scalable\n"
+                 "MinSize=16\nMaxSize=512\n");
+    themes.write("hicolor/scalable/apps/trevalune.svg", Bundle::module().contents("AppIcon.svg"));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("hicolor");
+
+    const ScratchFolder bundle;
+    for (const QByteArray &shipped : {QByteArray(), QByteArray("<svg")}) {
+        if (!shipped.isEmpty())
+            bundle.write("AppIcon.svg", shipped);
+        const QIcon icon = Platform::appIcon(Bundle(bundle.path()));
+        EXPECT_EQ(icon.name(), "trevalune") << shipped.toStdString();
+        EXPECT_TRUE(drawn(icon)) << shipped.toStdString();
+    }
+
+    QIcon::setThemeSearchPaths({});
+    EXPECT_TRUE(Platform::appIcon(Bundle(bundle.path())).isNull());
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
+}
+
 TEST(FlowLayout, WrapsOnlyWhatDoesNotFit)
 {
     QWidget parent;
