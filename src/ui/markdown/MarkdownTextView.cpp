@@ -15,7 +15,9 @@ MarkdownTextView::MarkdownTextView(const QString &placeholder, const Binding<QSt
     , m_spelling(new SpellingMarks(this))
 {
     setFont(StudioStyle::font(fontSize));
-    setViewportMargins(8, 6, 8, 6);
+    // With the document's own margin of 4 and the writing pane's of 2 and 4, the text stands 14 from the pane's sides
+    // and 10 from its top and bottom.
+    setViewportMargins(8, 2, 8, 2);
     controller->setTextView(this);
 }
 
