@@ -115,6 +115,7 @@ TEST_F(AppTest, TheAboutPanelAndTheLicencesOpenFromTheHelpMenu)
 
     Drive::click(licenses, "Masquer le texte complet");
     EXPECT_FALSE(text->isVisible());
+    EXPECT_EQ(Drive::silentTabStops(), QStringList{});
 }
 
 TEST_F(AppTest, TheEditMenuCopiesFromTheHelpPage)

@@ -15,6 +15,7 @@ TEST_F(SettingsTest, OpenFromTheMenuAndDoNotHoldUpQuitting)
     auto *window = Drive::window<SettingsWindow>();
     Drive::await("the detection of models", [&] { return !silent.requests().isEmpty(); });
     EXPECT_TRUE(Drive::labels(window).contains("Connexion…"));
+    EXPECT_EQ(Drive::silentTabStops(), QStringList{});
 
     Drive::press(Qt::CTRL | Qt::Key_Q);
     EXPECT_TRUE(Drive::waitUntil([this] { return hasFinished; }));
