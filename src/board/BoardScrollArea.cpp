@@ -237,8 +237,16 @@ void BoardScrollArea::followFocus(QWidget *from, QWidget *to)
 {
     if (!from || from->window() != window() || !viewport()->isAncestorOf(to) || QApplication::mouseButtons())
         return;
+    keepFocusInView();
+}
+
+void BoardScrollArea::keepFocusInView()
+{
+    const QWidget *focus = window()->focusWidget();
+    if (!focus || !viewport()->isAncestorOf(focus))
+        return;
     m_glide.stop();
-    const QRect area = QRect(to->mapTo(viewport(), QPoint()), to->size()) + aroundFocus;
+    const QRect area = QRect(focus->mapTo(viewport(), QPoint()), focus->size()) + aroundFocus;
     scrollTo(scrollPosition()
              + QPoint(shiftInto(area.left(), area.right(), viewport()->width()),
                       shiftInto(area.top(), area.bottom(), viewport()->height())));

@@ -27,6 +27,9 @@ protected:
     /// Null while the content is no layer.
     [[nodiscard]] BoardLayer *layer() const { return m_layer; }
 
+    /// Scrolls the least that brings the widget that has the keyboard into view, with some room around it.
+    void keepFocusInView();
+
     bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent *event) override;

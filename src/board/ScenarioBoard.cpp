@@ -5,6 +5,7 @@
 #include "board/grid/ScenarioGrid.h"
 #include "ui/EmptyState.h"
 #include "ui/StudioButton.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -71,11 +72,17 @@ BoardLayer *ScenarioBoard::makeLayer(BoardMode mode)
     return made;
 }
 
-/// Rows stay under the pointer, ready for the next click; only cards take their time.
+/// Rows stay under the pointer, ready for the next click; only cards take their time. A card moved from the
+/// keyboard keeps it, and the view follows the card once it has arrived.
 void ScenarioBoard::animate(const std::function<void()> &change)
 {
-    if (layer() && layer()->arrangement().mode != BoardMode::Grid)
+    if (layer() && layer()->arrangement().mode != BoardMode::Grid) {
         layer()->animate(cardMilliseconds, change);
-    else
+        QTimer::singleShot(cardMilliseconds, this, [this] {
+            if (const QWidget *focus = window()->focusWidget(); focus && Theme::showsFocus(focus))
+                keepFocusInView();
+        });
+    } else {
         change();
+    }
 }

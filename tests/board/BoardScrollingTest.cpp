@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 #include "support/SampleScenarios.h"
 
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -139,6 +140,33 @@ TEST_P(Scrolling, AnOutsideChangeBeforeTheViewMovesNothingInIt)
     board.rest();
     EXPECT_EQ(board.built("a100"), watched);
     EXPECT_EQ(board.frame("a100"), frame);
+}
+
+TEST_P(Scrolling, AnItemMovedFromTheKeyboardTakesTheViewAlong)
+{
+    open(inOneMoment(SampleScenarios::generated(12)), {940, 300});
+    // A grid row has a button of its own; a card, a menu.
+    const bool isGrid = GetParam() == QString("grid");
+    // The keyboard reaches the button as the teacher's would: by a Tab.
+    Drive::find<QAbstractButton>(board.item("a0"), isGrid ? "Descendre" : "Actions de l’activité")->setFocus();
+    Drive::press(Qt::SHIFT | Qt::Key_Backtab);
+    Drive::press(Qt::Key_Tab);
+    for (int step = 0; step < 6; ++step) {
+        Drive::press(Qt::Key_Space);
+        if (!isGrid) {
+            const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            while (!menu->activeAction() || menu->activeAction()->text() != "Descendre")
+                Drive::press(Qt::Key_Down);
+            Drive::press(Qt::Key_Return);
+        }
+        board.rest();
+    }
+    EXPECT_EQ(outside.get().activities()[6].id(), "a0");
+    const QWidget *focus = window.focusWidget();
+    ASSERT_TRUE(focus && board.layer()->itemHolding(focus));
+    EXPECT_EQ(board.layer()->itemHolding(focus)->item(), "a0");
+    EXPECT_TRUE(Drive::waitUntil([&] { return board.view().contains(focus->mapTo(&window, focus->rect().center())); }));
 }
 
 TEST_P(Scrolling, AFieldKeepsTheKeyboardFarOutOfView)
