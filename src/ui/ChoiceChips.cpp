@@ -5,6 +5,7 @@
 #include "ui/HoverButton.h"
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
+#include "ui/Theme.h"
 
 using namespace StudioStyle;
 
@@ -32,6 +33,8 @@ protected:
     {
         if (isChecked()) {
             Surfaces::fill(painter, rect(), cornerRadius(), mixed(accent(palette()), Qt::black, 0.1 * hover()));
+            if (Theme::showsFocus(this))
+                Surfaces::paintFocusRingOnAccent(painter, rect(), cornerRadius());
         } else {
             Surfaces::fill(painter, rect(), cornerRadius(), primary(palette(), 0.05 + 0.05 * hover()));
             Surfaces::stroke(painter, rect(), cornerRadius(), line(palette()));

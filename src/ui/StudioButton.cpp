@@ -63,7 +63,7 @@ void StudioButton::paintFace(QPainter &painter)
         Surfaces::stroke(painter, rect(), cornerRadius(), primary(palette(), isDark(palette()) ? 0.08 : 0.14));
     // The focus ring alone would be lost on a fill of its own colour.
     if (m_look == Look::Prominent && Theme::showsFocus(this))
-        Surfaces::stroke(painter, rect().adjusted(2, 2, -2, -2), cornerRadius() - 2, Qt::white, 1.5);
+        Surfaces::paintFocusRingOnAccent(painter, rect(), cornerRadius());
     labelOf(*this, m_icon).paint(painter, rect().adjusted(4, 0, -4, 0), textColor());
 }
 

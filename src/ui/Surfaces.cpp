@@ -101,3 +101,8 @@ void Surfaces::paintFocusRing(QPainter &painter, const QRectF &rect, double radi
     if (strength > 0)
         stroke(painter, rect, radius, StudioStyle::faded(StudioStyle::ink(palette, Ink::Accent), 0.65 * strength), 2);
 }
+
+void Surfaces::paintFocusRingOnAccent(QPainter &painter, const QRectF &rect, double radius)
+{
+    stroke(painter, rect.adjusted(2, 2, -2, -2), radius - 2, Qt::white, 1.5);
+}

@@ -51,4 +51,8 @@ void paintGlass(QPainter &painter, const QRectF &rect, double radius, const QPal
 
 void paintFocusRing(QPainter &painter, const QRectF &rect, double radius, const QPalette &palette, double strength = 1);
 
+/// The ring of a control filled with the accent colour, on which `paintFocusRing` would not show: a white line
+/// just inside its edge.
+void paintFocusRingOnAccent(QPainter &painter, const QRectF &rect, double radius);
+
 }

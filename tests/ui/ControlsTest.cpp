@@ -3,6 +3,7 @@
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "ui/Alert.h"
+#include "ui/ChoiceChips.h"
 #include "ui/ChoicePicker.h"
 #include "ui/FileChooser.h"
 #include "ui/FlowLayout.h"
@@ -156,6 +157,27 @@ TEST(Choosers, OpenedFromTheKeyboardStartOnTheCurrentChoice)
     Drive::press(Qt::Key_Down);
     Drive::press(Qt::Key_Return);
     EXPECT_EQ(selection.get(), "c");
+}
+
+TEST(Choosers, ShowTheFocusOnTheSelectedChipToo)
+{
+    const auto selection = Binding<QString>::holding("a");
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(new ChoiceChips("Lettre", {{"a", "Toutes"}, {"b", "B"}}, selection));
+    Drive::activate(&window);
+    auto *selected = Drive::find<QAbstractButton>(&window, "Toutes");
+    // Just inside the edge, where the ring is drawn, against the fill beside it.
+    const auto contrast = [selected] {
+        const QImage face = selected->grab().toImage();
+        const int middle = face.height() / 2;
+        return face.pixelColor(2, middle).lightness() - face.pixelColor(7, middle).lightness();
+    };
+    const int unfocused = contrast();
+    Drive::press(Qt::Key_Tab);
+    Drive::press(Qt::SHIFT | Qt::Key_Backtab);
+    ASSERT_TRUE(selected->hasFocus());
+    EXPECT_GT(contrast() - unfocused, 60);
 }
 
 TEST(Alert, RunsItsActionOnlyWhenChosenAndIsAsDarkAsItsWindow)
