@@ -141,8 +141,13 @@ TEST_F(MarkdownEditorTest, ItsLivePreviewScrollsAndTakesNeitherClicksNorFocus)
     Drive::await("formulas", [&] { return preview->isTypeset() && pane->verticalScrollBar()->maximum() > 1000; });
     EXPECT_TRUE(view->hasFocus());
     EXPECT_EQ(pane->childAt(18, 24), preview);
+    // The stop that scrolls the preview shows its ring around the pane.
+    QWidget *ground = pane->parentWidget();
+    const auto edge = [ground] { return ground->grab().toImage().pixelColor(1, ground->height() / 2); };
+    const QColor unfocused = edge();
     Drive::press(Qt::Key_Tab);
     EXPECT_TRUE(pane->hasFocus());
+    EXPECT_NE(edge(), unfocused);
     Drive::press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Terminé");
 }
