@@ -145,6 +145,23 @@ TEST_F(AssistantTest, AReplyAfterStoppingIsDropped)
     EXPECT_TRUE(field()->hasFocus());
 }
 
+TEST_F(AssistantTest, TheKeysReachTheConversationToScrollItAndItsRingShows)
+{
+    openSidePanel();
+    auto *transcript = Drive::find<ChatTranscript>(window);
+    const auto edge = [transcript] {
+        QWidget *viewport = transcript->viewport();
+        return viewport->grab().toImage().pixelColor(1, viewport->height() / 2);
+    };
+    const QColor unfocused = edge();
+    const QList<QPointer<QWidget>> stops = Drive::tabStops();
+    ASSERT_TRUE(stops.contains(transcript));
+    for (qsizetype step = 0; step < stops.size() && !transcript->hasFocus(); ++step)
+        Drive::press(Qt::Key_Tab);
+    ASSERT_TRUE(transcript->hasFocus());
+    EXPECT_NE(edge(), unfocused);
+}
+
 TEST_F(AssistantTest, ModelTextIsShownAsItStandsInBothPanes)
 {
     const QString markup =

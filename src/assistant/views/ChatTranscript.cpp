@@ -6,7 +6,10 @@
 #include "assistant/views/DocumentChip.h"
 #include "assistant/views/ProgressRow.h"
 #include "ui/Platform.h"
+#include "ui/Surfaces.h"
+#include "ui/Theme.h"
 
+#include <QPainter>
 #include <QScrollBar>
 
 namespace {
@@ -59,6 +62,8 @@ ChatTranscript::ChatTranscript(AssistantPaneState &state, QWidget *parent)
     column->addWidget(m_progress);
     column->addStretch(1);
     setWidget(content);
+    // The ring is painted on the viewport, under the content.
+    content->setAutoFillBackground(false);
 
     m_scrolling.setDuration(scrollMilliseconds);
     m_scrolling.setEasingCurve(QEasingCurve::OutCubic);
@@ -71,6 +76,24 @@ ChatTranscript::ChatTranscript(AssistantPaneState &state, QWidget *parent)
         showMessages();
         showState();
     });
+}
+
+void ChatTranscript::focusInEvent(QFocusEvent *event)
+{
+    QScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ChatTranscript::focusOutEvent(QFocusEvent *event)
+{
+    QScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ChatTranscript::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    Surfaces::paintFocusRing(painter, viewport()->rect(), 8, palette(), Theme::showsFocus(this));
 }
 
 void ChatTranscript::showMessages()
