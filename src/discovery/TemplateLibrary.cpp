@@ -113,10 +113,11 @@ QLayout *TemplateLibrary::filters()
 
 QLayout *TemplateLibrary::gallery()
 {
-    auto *preview = new TemplatePreview;
+    constexpr int inset = 2;
+    auto *preview = new TemplatePreview(cardRadius - inset);
     auto *card = new StudioCard(cardRadius);
     auto *frame = new QVBoxLayout(card);
-    frame->setContentsMargins(2, 2, 2, 2);
+    frame->setContentsMargins(inset, inset, inset, inset);
     frame->addWidget(preview);
     m_selected.observe(preview, [this, preview](const QString &id) {
         preview->show(m_catalog->find(id), m_catalog.value());

@@ -131,14 +131,10 @@ QWidget *content(const TemplateCatalog::Template &chosen, const TemplateCatalog 
 
 }
 
-TemplatePreview::TemplatePreview(QWidget *parent)
-    : QScrollArea(parent)
+TemplatePreview::TemplatePreview(int ringRadius, QWidget *parent)
+    : ReadingArea(ringRadius, parent)
 {
     setAccessibleName("Aperçu du modèle");
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
 }
 
 void TemplatePreview::show(const TemplateCatalog::Template *chosen, const TemplateCatalog &catalog)

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "discovery/TemplateCatalog.h"
-
-#include <QScrollArea>
+#include "ui/ReadingArea.h"
 
 /// The template that the teacher is looking at, to read through before using it: its title, its facts, its
 /// description and outcomes, then its moments with their activities and durations.
-class TemplatePreview : public QScrollArea
+class TemplatePreview : public ReadingArea
 {
     Q_OBJECT
 
 public:
-    explicit TemplatePreview(QWidget *parent = nullptr);
+    /// Its ring follows the corners of the card that holds it.
+    explicit TemplatePreview(int ringRadius, QWidget *parent = nullptr);
 
     /// Nothing shows an invitation to choose one.
     void show(const TemplateCatalog::Template *chosen, const TemplateCatalog &catalog);

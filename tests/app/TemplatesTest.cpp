@@ -58,6 +58,7 @@ TEST_F(TemplatesTest, ATemplateIsFoundAndUsedFromTheKeyboard)
     launch();
     Drive::click(Drive::window<LaunchView>(), "Importer un modèle");
     (void)Drive::window<TemplateLibrary>();
+    EXPECT_EQ(Drive::silentTabStops(), QStringList{});
     Drive::type("glace");
     Drive::press(Qt::Key_Down);
     Drive::press(Qt::Key_Return);

@@ -1,5 +1,7 @@
 #include "support/Drive.h"
 
+#include "ui/ReadingArea.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QFileDialog>
@@ -189,8 +191,9 @@ QStringList Drive::silentTabStops()
 {
     QStringList silent;
     for (const QWidget *stop : tabStops()) {
-        if (qobject_cast<const QAbstractScrollArea *>(stop) && !qobject_cast<const QAbstractItemView *>(stop)
-            && !qobject_cast<const QPlainTextEdit *>(stop) && !qobject_cast<const QTextEdit *>(stop))
+        if (qobject_cast<const QAbstractScrollArea *>(stop) && !qobject_cast<const ReadingArea *>(stop)
+            && !qobject_cast<const QAbstractItemView *>(stop) && !qobject_cast<const QPlainTextEdit *>(stop)
+            && !qobject_cast<const QTextEdit *>(stop))
             silent.append(stop->metaObject()->className());
     }
     return silent;

@@ -86,7 +86,7 @@ void press(QKeyCombination keys);
 /// A widget that a later step took away is null.
 [[nodiscard]] QList<QPointer<QWidget>> tabStops();
 
-/// Of those, the classes of the areas that scroll other widgets: they show no ring, so the teacher would press
+/// Of those, the classes of the areas that scroll other widgets and show no ring, so that the teacher would press
 /// Tab and see nothing happen.
 [[nodiscard]] QStringList silentTabStops();
 

@@ -6,10 +6,7 @@
 #include "assistant/views/DocumentChip.h"
 #include "assistant/views/ProgressRow.h"
 #include "ui/Platform.h"
-#include "ui/Surfaces.h"
-#include "ui/Theme.h"
 
-#include <QPainter>
 #include <QScrollBar>
 
 namespace {
@@ -17,6 +14,7 @@ namespace {
 constexpr int margin = 16;
 constexpr int rowGap = 12;
 constexpr int scrollMilliseconds = 350;
+constexpr int ringRadius = 8;
 
 QWidget *makeRow(const ChatEntry &entry)
 {
@@ -36,7 +34,7 @@ QWidget *makeRow(const ChatEntry &entry)
 }
 
 ChatTranscript::ChatTranscript(AssistantPaneState &state, QWidget *parent)
-    : QScrollArea(parent)
+    : ReadingArea(ringRadius, parent)
     , m_state(state)
     , m_emptyState(AssistantStart::emptyState(state))
     , m_documentsSuggestion(AssistantStart::documentsSuggestion(state))
@@ -46,9 +44,6 @@ ChatTranscript::ChatTranscript(AssistantPaneState &state, QWidget *parent)
     , m_scrolling(verticalScrollBar(), "value")
 {
     setAccessibleName("Conversation");
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The bar, invisible while all fits, lives in the right margin.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -62,7 +57,6 @@ ChatTranscript::ChatTranscript(AssistantPaneState &state, QWidget *parent)
     column->addWidget(m_progress);
     column->addStretch(1);
     setWidget(content);
-    // The ring is painted on the viewport, under the content.
     content->setAutoFillBackground(false);
 
     m_scrolling.setDuration(scrollMilliseconds);
@@ -76,24 +70,6 @@ ChatTranscript::ChatTranscript(AssistantPaneState &state, QWidget *parent)
         showMessages();
         showState();
     });
-}
-
-void ChatTranscript::focusInEvent(QFocusEvent *event)
-{
-    QScrollArea::focusInEvent(event);
-    viewport()->update();
-}
-
-void ChatTranscript::focusOutEvent(QFocusEvent *event)
-{
-    QScrollArea::focusOutEvent(event);
-    viewport()->update();
-}
-
-void ChatTranscript::paintEvent(QPaintEvent *)
-{
-    QPainter painter(viewport());
-    Surfaces::paintFocusRing(painter, viewport()->rect(), 8, palette(), Theme::showsFocus(this));
 }
 
 void ChatTranscript::showMessages()

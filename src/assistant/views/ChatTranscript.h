@@ -1,26 +1,20 @@
 #pragma once
 
 #include "ui/KeyedRows.h"
+#include "ui/ReadingArea.h"
 
 #include <QPropertyAnimation>
-#include <QScrollArea>
 #include <QUuid>
 
 class AssistantPaneState;
 
 /// The conversation of the assistant pane. After each new message it keeps to its end, until the teacher scrolls.
-/// It is a stop of the Tab key, with a ring, so that the keys scroll it.
-class ChatTranscript : public QScrollArea
+class ChatTranscript : public ReadingArea
 {
     Q_OBJECT
 
 public:
     explicit ChatTranscript(AssistantPaneState &state, QWidget *parent = nullptr);
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showMessages();
