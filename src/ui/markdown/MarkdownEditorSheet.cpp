@@ -2,6 +2,7 @@
 
 #include "ui/FA.h"
 #include "ui/Label.h"
+#include "ui/ReadingArea.h"
 #include "ui/SegmentedControl.h"
 #include "ui/StudioButton.h"
 #include "ui/StudioCard.h"
@@ -12,7 +13,6 @@
 #include "ui/markdown/PreviewGround.h"
 
 #include <QGridLayout>
-#include <QScrollArea>
 
 namespace {
 
@@ -111,13 +111,9 @@ QWidget *MarkdownEditorSheet::makePreviewPane()
     column->setContentsMargins(14, 14, 14, 14);
     column->addWidget(m_preview);
 
-    auto *scroll = new QScrollArea;
+    auto *scroll = new ReadingArea(paneRadius);
     scroll->setAccessibleName("Aperçu");
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
 
     auto *tag = new Label("Aperçu", StudioStyle::font(TextStyle::Caption2, QFont::DemiBold), Ink::Tertiary);
@@ -127,7 +123,6 @@ QWidget *MarkdownEditorSheet::makePreviewPane()
     corner->addWidget(tag);
 
     auto *pane = new PreviewGround(paneRadius, 0.5);
-    pane->setFocusProxy(scroll);
     auto *layers = new QGridLayout(pane);
     layers->setContentsMargins(0, 2, 0, 2);
     layers->addWidget(scroll, 0, 0);
