@@ -203,6 +203,7 @@ TEST_F(AssistantTest, AWindowThatBecameReadOnlyRefusesTheProposalAndKeepsIt)
     send("Propose");
     reply({proposal(improved)});
     ProposalReview *sheet = review();
+    EXPECT_EQ(Drive::silentTabStops(), QStringList{});
     window->document().setReadOnly(true);
     Drive::await("the pane to go", [this] { return !window->findChild<AssistantView *>(); });
     Drive::click(sheet, "Appliquer");

@@ -28,8 +28,10 @@ QLayout *makeHeading(const QString &text)
 
 QWidget *makeComparison(const Binding<Scenario> &current, const Scenario &proposed)
 {
-    auto *before = new ScenarioSummary("Version actuelle");
-    auto *after = new ScenarioSummary("Proposition");
+    constexpr int radius = 14;
+    constexpr int inset = 4;
+    auto *before = new ScenarioSummary("Version actuelle", radius - inset);
+    auto *after = new ScenarioSummary("Proposition", radius - inset);
     current.observe(before, std::bind_front(&ScenarioSummary::setScenario, before));
     after->setScenario(proposed);
 
@@ -37,9 +39,9 @@ QWidget *makeComparison(const Binding<Scenario> &current, const Scenario &propos
     halves->addMainColumn(before);
     halves->addMainColumn(after);
     halves->setSizes({before->minimumWidth(), after->minimumWidth()});
-    auto *card = new StudioCard(14);
+    auto *card = new StudioCard(radius);
     auto *frame = new QVBoxLayout(card);
-    frame->setContentsMargins(4, 1, 4, 1);
+    frame->setContentsMargins(inset, 1, inset, 1);
     frame->addWidget(halves);
     return card;
 }

@@ -72,15 +72,11 @@ void addSource(QVBoxLayout *column, const Scenario &scenario, QScrollArea *area)
 
 }
 
-ScenarioSummary::ScenarioSummary(const QString &title, QWidget *parent)
-    : QScrollArea(parent)
+ScenarioSummary::ScenarioSummary(const QString &title, int ringRadius, QWidget *parent)
+    : ReadingArea(ringRadius, parent)
 {
     setAccessibleName(title);
     setMinimumWidth(350);
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
 }
 
 void ScenarioSummary::setScenario(const Scenario &scenario)

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "model/Scenario.h"
-
-#include <QScrollArea>
+#include "ui/ReadingArea.h"
 
 /// A scenario to read through, in plain text: its moments, their activities, and on request all of its JSON.
-class ScenarioSummary : public QScrollArea
+class ScenarioSummary : public ReadingArea
 {
     Q_OBJECT
 
 public:
-    explicit ScenarioSummary(const QString &title, QWidget *parent = nullptr);
+    /// Its ring follows the corners of what holds it.
+    ScenarioSummary(const QString &title, int ringRadius, QWidget *parent = nullptr);
 
     void setScenario(const Scenario &scenario);
 };
