@@ -216,6 +216,7 @@ void TrevaluneApp::openWindow(AppWindow id)
     if (!window || window->isHidden()) {
         window = makeWindow(id);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        Windows::placeInMiddle(window);
         track(window);
     }
     Windows::bringToFront(window);

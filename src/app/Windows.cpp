@@ -1,6 +1,8 @@
 #include "app/Windows.h"
 
+#include <QGuiApplication>
 #include <QInputMethod>
+#include <QScreen>
 
 namespace {
 
@@ -30,6 +32,19 @@ void Windows::bringToFront(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void Windows::placeInMiddle(QWidget *window)
+{
+    const QWidget *active = QApplication::activeWindow();
+    const QRect screen = (active ? active->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    // The window manager's frame is not known before the window shows: leave room for one.
+    constexpr QMargins frame(8, 32, 8, 8);
+    const QRect room = screen.marginsRemoved(frame);
+    window->resize(window->size().boundedTo(room.size()));
+    QRect inside(QPoint(), window->size());
+    inside.moveCenter(room.center());
+    window->move(inside.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 QWidget *Windows::sheetOf(const QWidget *window)
