@@ -9,6 +9,8 @@
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -178,6 +180,26 @@ TEST_F(PresenceViewsTest, TheNamesOnACardLargerThanTheViewStayInItsCorner)
         Drive::await("the names in the corner of the view, scrolled", inTheCorner);
     }
     ASSERT_LT(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+}
+
+TEST_F(PresenceViewsTest, AViewIsTakenDownWithAnOutlinedCardInIt)
+{
+    // A card with children of its own, as on the board: each that goes tells the card while the view is being
+    // taken down, and the outline watches the card.
+    auto *area = new QScrollArea;
+    auto *card = new QWidget;
+    auto *rows = new QVBoxLayout(card);
+    presence.outline(card, "a1", 20);
+    rows->addWidget(new QLabel("Lecture à voix haute"));
+    area->setWidgetResizable(true);
+    area->setWidget(card);
+    show(area);
+    const QPointer<QWidget> outline = card->findChild<PresenceOutline *>();
+    ASSERT_TRUE(outline);
+    Drive::await("the outline shown", [&] { return outline->isVisible(); });
+
+    delete area;
+    EXPECT_FALSE(outline);
 }
 
 TEST_F(PresenceViewsTest, TheShareButtonNamesThoseWhoArePresent)

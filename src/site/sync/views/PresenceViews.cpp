@@ -182,7 +182,7 @@ bool PresenceOutline::eventFilter(QObject *watched, QEvent *event)
     }
     // The part of the card in view changes as the card moves in its view, or as the view changes size.
     const bool cardMoved = watched == parent() && event->type() == QEvent::Move;
-    const bool viewResized = m_view && watched == m_view->viewport() && event->type() == QEvent::Resize;
+    const bool viewResized = watched == m_viewport && event->type() == QEvent::Resize;
     if (cardMoved || viewResized)
         update();
     return QWidget::eventFilter(watched, event);
@@ -207,6 +207,7 @@ void PresenceOutline::followView()
         m_view->viewport()->removeEventFilter(this);
     }
     m_view = view;
+    m_viewport = view ? view->viewport() : nullptr;
     if (!view)
         return;
     // Scrolling moves what was painted along with the card, the names too: they are painted again where the view

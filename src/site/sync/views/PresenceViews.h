@@ -85,6 +85,10 @@ private:
 
     QPointer<CollaborationSession> m_session;
     QPointer<QAbstractScrollArea> m_view;
+    /// Its viewport, which the filter compares with what it watches: as the view is taken down, the viewport
+    /// and the card still send events after the view has stopped being a scroll area, so the filter does not
+    /// reach it through `m_view`.
+    QPointer<QWidget> m_viewport;
     QString m_itemID;
     int m_cornerRadius;
     /// Kept while the outline fades out.
