@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScrollBar>
@@ -180,14 +179,8 @@ double megabytes(const QString &process, const QString &file, const QString &fig
 double megabytesOfFamily(const QString &process)
 {
     double total = megabytes(process, "smaps_rollup", "Pss");
-    const QDir threads("/proc/" + process + "/task");
-    for (const QString &thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(threads.filePath(thread + "/children"));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString &child : QString(children.readAll()).split(' ', Qt::SkipEmptyParts))
-            total += megabytesOfFamily(child);
-    }
+    for (const QString &descendant : Measure::descendants(process))
+        total += megabytes(descendant, "smaps_rollup", "Pss");
     return total;
 }
 

@@ -32,21 +32,6 @@ constexpr auto windowOption = "--window";
 constexpr std::chrono::milliseconds settling = 10s;
 constexpr std::chrono::milliseconds watching = 30s;
 
-/// The processes that `process` started, and theirs.
-QStringList descendants(const QString &process)
-{
-    QStringList found;
-    const QDir threads("/proc/" + process + "/task");
-    for (const QString &thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(threads.filePath(thread + "/children"));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString &child : QString(children.readAll()).split(' ', Qt::SkipEmptyParts))
-            found << child << descendants(child);
-    }
-    return found;
-}
-
 /// The processor time of a process, in milliseconds, counted in the kernel's ticks.
 double tickedMilliseconds(const QString &process)
 {
@@ -106,7 +91,7 @@ void chooseMenuItem(const QString &item)
 void watchIdle(const QString &window)
 {
     idleFor(settling);
-    const QStringList family = QStringList("self") + descendants("self");
+    const QStringList family = QStringList("self") + Measure::descendants("self");
     const auto ticked = [&family] {
         return std::accumulate(family.begin(), family.end(), 0.0,
                                [](double sum, const QString &process) { return sum + tickedMilliseconds(process); });

@@ -1,5 +1,8 @@
 #include "Measure.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -81,4 +84,18 @@ void Measure::report(const QString &name, double figure, double limit, const QSt
     printRow(name, QString("%1 %2 (at most %3: %4)")
                        .arg(QString::number(figure, 'f', 2).rightJustified(10), unit, QString::number(limit),
                             figure <= limit ? "ok" : "OVER"));
+}
+
+QStringList Measure::descendants(const QString &process)
+{
+    QStringList found;
+    const QDir threads("/proc/" + process + "/task");
+    for (const QString &thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(threads.filePath(thread + "/children"));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &child : QString(children.readAll()).split(' ', Qt::SkipEmptyParts))
+            found << child << descendants(child);
+    }
+    return found;
 }

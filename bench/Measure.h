@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,6 +16,9 @@ void printTime(const QString &name, double milliseconds);
 
 /// The most memory that `work` ever takes, in megabytes, measured in a process of its own.
 [[nodiscard]] double peakMegabytes(const std::function<void()> &work);
+
+/// The processes that `process` (a number, or "self") started, and theirs, as the kernel lists them.
+[[nodiscard]] QStringList descendants(const QString &process);
 
 /// Prints a figure beside the one that it should be, for those that no ratio tells.
 void printBeside(const QString &name, double figure, double expected, const QString &unit);
