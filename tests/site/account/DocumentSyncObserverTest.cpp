@@ -6,18 +6,13 @@
 #include "site/account/DocumentSyncLabel.h"
 #include "site/sync/SiteSyncError.h"
 #include "support/DiskFaults.h"
+#include "support/DocumentTesting.h"
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
 
 namespace {
 
 using std::chrono::milliseconds;
-
-Scenario named(Scenario scenario, const QString &name)
-{
-    scenario.setMetaValue("name", name);
-    return scenario;
-}
 
 Scenario withViewState(Scenario scenario, const QString &key, bool value)
 {
@@ -59,7 +54,7 @@ class DocumentSyncObserverTest : public ::testing::Test
 protected:
     DocumentSyncObserverTest()
     {
-        identity = alice->addLocal(named(SampleScenarios::lesson(), "Les volcans"));
+        identity = alice->addLocal(titled("Les volcans", SampleScenarios::lesson()));
         resultOf(alice->synchronize(identity.id));
     }
 
@@ -90,8 +85,8 @@ TEST_F(DocumentSyncObserverTest, StagesEachEditAtOnceAndSynchronizesOncePaused)
 
     EXPECT_EQ(DocumentSyncLabel::of(identity, *alice), (DocumentSyncLabel{"Synchronisé", "synchronized"}));
 
-    const Scenario first = named(record().local, "Les volcans d’Auvergne");
-    const Scenario second = named(record().local, "Les volcans du Massif central");
+    const Scenario first = titled("Les volcans d’Auvergne", record().local);
+    const Scenario second = titled("Les volcans du Massif central", record().local);
     window.document.scenario().set(first);
     window.document.scenario().set(second);
     EXPECT_EQ(record().local, second);
@@ -122,7 +117,7 @@ TEST_F(DocumentSyncObserverTest, RunsThePresenceOfASharedScenarioAndSynchronizes
     const int presences = site.requestsTo("presence.php");
     EXPECT_GE(presences, 1);
 
-    window->document.scenario().set(named(record().local, "Les volcans, à plusieurs"));
+    window->document.scenario().set(titled("Les volcans, à plusieurs", record().local));
     EXPECT_EQ(pauses.durations.last(), DocumentSyncObserver::sharedDelay);
     EXPECT_EQ(record().local.name(), "Les volcans, à plusieurs");
 
@@ -142,7 +137,7 @@ TEST_F(DocumentSyncObserverTest, RunsNoPresenceOfflineNorBeforeTheFirstUpload)
     Pauses presencePauses;
     CollaborationSession offlineSession([] { return true; }, site.clock.clock(), presencePauses.sleep());
     CollaborationSession localSession([] { return true; }, site.clock.clock(), presencePauses.sleep());
-    const SyncDocumentIdentity fresh = alice->addLocal(named(SampleScenarios::lesson(), "Les séismes"));
+    const SyncDocumentIdentity fresh = alice->addLocal(titled("Les séismes", SampleScenarios::lesson()));
     const int presences = site.requestsTo("presence.php");
     {
         Window offline(
@@ -164,7 +159,7 @@ TEST_F(DocumentSyncObserverTest, LetsGoOfAWorkspaceThatTheAccountReplaced)
 {
     Window window(*alice, linked(record().local, identity), pauses);
     alice.reset();
-    window.document.scenario().set(named(window.document.scenario().get(), "Après le changement de compte"));
+    window.document.scenario().set(titled("Après le changement de compte", window.document.scenario().get()));
     pauses.elapse();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.observer->identity());
@@ -175,7 +170,7 @@ TEST_F(DocumentSyncObserverTest, LetsGoOfAWorkspaceThatTheAccountReplaced)
 TEST_F(DocumentSyncObserverTest, WithoutNetworkTheEditStaysStaged)
 {
     Window window(*alice, linked(record().local, identity), pauses, [] { return false; });
-    window.document.scenario().set(named(record().local, "Hors ligne"));
+    window.document.scenario().set(titled("Hors ligne", record().local));
     pauses.elapse();
     QCoreApplication::processEvents();
     EXPECT_EQ(record().local.name(), "Hors ligne");
@@ -193,7 +188,7 @@ TEST_F(DocumentSyncObserverTest, TakesANewerSiteRevisionAsOneUndoableStepKeeping
     resultOf(elsewhere->refresh());
     const SiteSyncRecord copy = resultOf(elsewhere->downloadToMac(*record().remoteID));
     elsewhere->stage({copy.id, elsewhere->account().key},
-                     withViewState(named(copy.local, "Volcans et séismes"), "allNotesExpanded", false), copy.local);
+                     withViewState(titled("Volcans et séismes", copy.local), "allNotesExpanded", false), copy.local);
     resultOf(elsewhere->synchronize(copy.id));
 
     resultOf(alice->synchronize(identity.id));
@@ -228,7 +223,7 @@ TEST_F(DocumentSyncObserverTest, MergesAnEditThatCouldNotBeStagedWithTheRecordsN
     resultOf(elsewhere->refresh());
     const SiteSyncRecord copy = resultOf(elsewhere->downloadToMac(*record().remoteID));
     elsewhere->stage({copy.id, elsewhere->account().key},
-                     withViewState(named(copy.local, "Volcans et séismes"), "allNotesExpanded", false), copy.local);
+                     withViewState(titled("Volcans et séismes", copy.local), "allNotesExpanded", false), copy.local);
     resultOf(elsewhere->synchronize(copy.id));
     resultOf(alice->synchronize(identity.id));
 
@@ -243,12 +238,12 @@ TEST_F(DocumentSyncObserverTest, MergesAnEditThatCouldNotBeStagedWithTheRecordsN
 TEST_F(DocumentSyncObserverTest, KeepsAFileEditedWhileTheAccountWasAwayAsACopy)
 {
     const Scenario synced = record().local;
-    const Scenario edited = named(synced, "Les volcans, revus dans le train");
+    const Scenario edited = titled("Les volcans, revus dans le train", synced);
     Window window(*alice, linked(edited, identity), pauses, [] { return false; });
 
     ASSERT_EQ(alice->records().size(), 2);
     const SiteSyncRecord kept = alice->records().last();
-    EXPECT_EQ(kept.local, named(synced, "Les volcans, revus dans le train — copie Mac"));
+    EXPECT_EQ(kept.local, titled("Les volcans, revus dans le train — copie Mac", synced));
     EXPECT_FALSE(kept.remoteID);
     EXPECT_EQ(DocumentSyncLabel::of(SyncDocumentIdentity{kept.id, identity.accountKey}, *alice),
               (DocumentSyncLabel{"Modifications en attente", "synchronize"}))
@@ -269,7 +264,7 @@ TEST_F(DocumentSyncObserverTest, KeepsAFileEditedWhileTheAccountWasAwayAsACopy)
 TEST_F(DocumentSyncObserverTest, KeepsTheEditsMadeAwayAsACopyOnceTheStoreCanTakeIt)
 {
     const Scenario synced = record().local;
-    const Scenario edited = named(synced, "Les volcans, revus dans le train");
+    const Scenario edited = titled("Les volcans, revus dans le train", synced);
     std::optional<Window> window;
     {
         const FullDisk full;
@@ -283,12 +278,12 @@ TEST_F(DocumentSyncObserverTest, KeepsTheEditsMadeAwayAsACopyOnceTheStoreCanTake
     auto elsewhere = site.workspace(site.alice, otherMac);
     resultOf(elsewhere->refresh());
     const SiteSyncRecord there = resultOf(elsewhere->downloadToMac(*record().remoteID));
-    elsewhere->stage({there.id, elsewhere->account().key}, named(there.local, "Volcans et séismes"), there.local);
+    elsewhere->stage({there.id, elsewhere->account().key}, titled("Volcans et séismes", there.local), there.local);
     resultOf(elsewhere->synchronize(there.id));
     resultOf(alice->synchronize(identity.id));
 
     ASSERT_EQ(alice->records().size(), 2);
-    EXPECT_EQ(alice->records().last().local, named(synced, "Les volcans, revus dans le train — copie Mac"));
+    EXPECT_EQ(alice->records().last().local, titled("Les volcans, revus dans le train — copie Mac", synced));
     EXPECT_EQ(record().local.name(), "Volcans et séismes");
     EXPECT_EQ(window->document.scenario().get(), record().local);
     EXPECT_EQ(window->errors.size(), 2);
@@ -297,7 +292,7 @@ TEST_F(DocumentSyncObserverTest, KeepsTheEditsMadeAwayAsACopyOnceTheStoreCanTake
 TEST_F(DocumentSyncObserverTest, RefreshesAFileThatOnlyMissedTheRecordsNews)
 {
     const Scenario written = record().local;
-    const Scenario newer = named(written, "Les volcans actifs");
+    const Scenario newer = titled("Les volcans actifs", written);
     alice->stage(identity, newer, written);
     alice->noteFileContent(identity.id, written); // the file was written before the record moved on
     Window window(*alice, linked(written, identity), pauses, [] { return false; });
@@ -312,11 +307,11 @@ TEST_F(DocumentSyncObserverTest, RefreshesAFileThatOnlyMissedTheRecordsNews)
 TEST_F(DocumentSyncObserverTest, LeavesADocumentOfAnotherAccountAloneAndSaysSo)
 {
     const SyncDocumentIdentity bobs{identity.id, site.accountKey(site.bob)};
-    const Scenario other = named(record().local, "Le scénario de Bob");
+    const Scenario other = titled("Le scénario de Bob", record().local);
     {
         Window window(*alice, linked(other, bobs), pauses);
         EXPECT_EQ(window.errors, QStringList{SiteSyncError(SiteSyncError::WrongAccount).message()});
-        window.document.scenario().set(named(other, "Toujours celui de Bob"));
+        window.document.scenario().set(titled("Toujours celui de Bob", other));
         EXPECT_FALSE(window.observer->identity());
         EXPECT_TRUE(pauses.durations.isEmpty());
         EXPECT_EQ(DocumentSyncLabel::of(bobs, *alice), (DocumentSyncLabel{"Synchroniser", "icloud"}));
@@ -341,7 +336,7 @@ TEST_F(DocumentSyncObserverTest, FollowsTheRecordsReadOnlyFlagAndClearsItWhenGon
     EXPECT_TRUE(window.document.isReadOnly());
 
     // The owner's news still reach the viewer's window.
-    own.document.scenario().set(named(record().local, "Les volcans, version finale"));
+    own.document.scenario().set(titled("Les volcans, version finale", record().local));
     resultOf(alice->synchronize(identity.id));
     resultOf(bob->synchronize(bobs.id));
     EXPECT_EQ(window.document.scenario().get().name(), "Les volcans, version finale");

@@ -5,6 +5,7 @@
 #include "site/account/SiteAccountModel.h"
 #include "site/sync/SiteSyncError.h"
 #include "support/Awaiting.h"
+#include "support/DocumentTesting.h"
 #include "support/Drive.h"
 #include "support/MemorySecretStore.h"
 #include "support/SampleScenarios.h"
@@ -15,12 +16,6 @@
 #include "ui/StudioButton.h"
 
 namespace {
-
-Scenario named(Scenario scenario, const QString &name)
-{
-    scenario.setMetaValue("name", name);
-    return scenario;
-}
 
 /// The sheet over a window whose document no observer keeps in step with its record, so that the sheet's own
 /// rules show: claire is signed in on the stand-in site, and her lesson is on it.
@@ -82,7 +77,7 @@ protected:
     {
         SiteSyncWorkspace other(workspace->account(), workspace->service(), std::nullopt);
         const SiteSyncRecord copy = resultOf(other.downloadToMac(*workspace->record(identity.id)->remoteID));
-        other.stage({copy.id, workspace->account().key}, named(copy.local, name), std::nullopt);
+        other.stage({copy.id, workspace->account().key}, titled(name, copy.local), std::nullopt);
         resultOf(other.synchronize(copy.id));
     }
 
@@ -113,7 +108,7 @@ TEST_F(ScenarioSyncing, ANewerSiteVersionReachesTheDocumentButAnEditMadeMeanwhil
     EXPECT_EQ(document->scenario().get(), workspace->record(identity.id)->local);
 
     saveElsewhere("Revu encore");
-    const Scenario edited = named(document->scenario().get(), "Revu ici");
+    const Scenario edited = titled("Revu ici", document->scenario().get());
     site.fate = [&](const LoopbackServer::Request &request) {
         if (request.target.contains("design.php"))
             document->scenario().set(edited);
@@ -127,7 +122,7 @@ TEST_F(ScenarioSyncing, ANewerSiteVersionReachesTheDocumentButAnEditMadeMeanwhil
 
 TEST_F(ScenarioSyncing, ARecordThatAnotherWindowChangedIsNotSent)
 {
-    workspace->stage(identity, named(SampleScenarios::lesson(), "Depuis une autre fenêtre"), std::nullopt);
+    workspace->stage(identity, titled("Depuis une autre fenêtre", SampleScenarios::lesson()), std::nullopt);
     open();
     EXPECT_TRUE(shows("Modifications en attente"));
     const qint64 revision = site.designs().first().revision;
@@ -147,9 +142,9 @@ TEST_F(ScenarioSyncing, ARecordThatAnotherWindowChangedIsNotSent)
 
 TEST_F(ScenarioSyncing, AScenarioDeletedOnTheSiteIsKeptAsACopyThatOpensInItsOwnWindow)
 {
-    workspace->stage(identity, named(SampleScenarios::lesson(), "Mes changements"), std::nullopt);
+    workspace->stage(identity, titled("Mes changements", SampleScenarios::lesson()), std::nullopt);
     document->content().update(
-        [](ScenarioDocument &whole) { whole.scenario = named(whole.scenario, "Mes changements"); });
+        [](ScenarioDocument &whole) { whole.scenario = titled("Mes changements", whole.scenario); });
     resultOf(workspace->refresh());
     resultOf(workspace->deleteRemote(*workspace->summary(workspace->record(identity.id)->remoteID)));
     resultOf(workspace->refresh());

@@ -2,6 +2,7 @@
 
 #include "SyncingSite.h"
 #include "site/sync/SiteSyncError.h"
+#include "support/DocumentTesting.h"
 #include "support/Drive.h"
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
@@ -11,12 +12,6 @@
 #include <QScrollBar>
 
 namespace {
-
-Scenario withName(Scenario scenario, const QString &name)
-{
-    scenario.setMetaValue("name", name);
-    return scenario;
-}
 
 /// Alice's lesson, renamed on the site by one computer while another one, which never shared a version with the
 /// site, renamed it too: the second one's record is in conflict.
@@ -28,14 +23,14 @@ protected:
         auto owner = site.workspace(site.alice, ownerFolder);
         const QUuid uploaded = owner->addLocal(SampleScenarios::lesson()).id;
         resultOf(owner->synchronize(uploaded));
-        owner->stage({uploaded, site.accountKey(site.alice)}, withName(SampleScenarios::lesson(), "Revu / site"),
+        owner->stage({uploaded, site.accountKey(site.alice)}, titled("Revu / site", SampleScenarios::lesson()),
                      std::nullopt);
         resultOf(owner->synchronize(uploaded));
 
         const SiteSyncRecord stray{.id = QUuid::createUuid(),
                                    .remoteID = owner->record(uploaded)->remoteID,
                                    .revision = 1,
-                                   .local = withName(SampleScenarios::lesson(), "Autre")};
+                                   .local = titled("Autre", SampleScenarios::lesson())};
         SiteSyncDisk(folder.path("SiteSync")).write(site.accountKey(site.alice), {stray}, {stray.id});
         workspace = site.workspace(site.alice, folder);
         resultOf(workspace->synchronize(stray.id));

@@ -4,16 +4,11 @@
 #include "model/ScenarioMerge.h"
 #include "site/sync/SiteSyncError.h"
 #include "support/DiskFaults.h"
+#include "support/DocumentTesting.h"
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
 
 namespace {
-
-Scenario withName(Scenario scenario, const QString &name)
-{
-    scenario.setMetaValue("name", name);
-    return scenario;
-}
 
 Scenario withDescription(const Scenario &scenario, const QString &activity, const QString &text)
 {
@@ -66,7 +61,7 @@ TEST(SiteSyncWorkspace, ANewScenarioIsUploadedOnceEvenWhenTheAnswerIsLost)
     EXPECT_TRUE(workspace->syncing().isEmpty());
 
     // The edits made meanwhile are not lost to the design that the first upload made.
-    const Scenario edited = withName(SampleScenarios::lesson(), "Les volcans, revu");
+    const Scenario edited = titled("Les volcans, revu", SampleScenarios::lesson());
     workspace->stage(identity, edited, std::nullopt);
     resultOf(workspace->synchronize(identity.id));
     const SiteSyncRecord record = *workspace->record(identity.id);
@@ -154,7 +149,7 @@ TEST(SiteSyncWorkspace, AViewerSendsNothingAndEditsThatCanNoLongerBeSentAreAConf
     viewed.setMetaValue("boardLayout", "grid");
     bob->stage({copy.id, site.accountKey(site.bob)}, viewed, copy.local);
     alice.workspace->stage({alice.id, site.accountKey(site.alice)},
-                           withName(alice.workspace->record(alice.id)->local, "Les volcans, revu"), std::nullopt);
+                           titled("Les volcans, revu", alice.workspace->record(alice.id)->local), std::nullopt);
     resultOf(alice.workspace->synchronize(alice.id));
     const int saves = site.requestsTo("design-save.php");
     resultOf(bob->synchronize(copy.id));
@@ -193,7 +188,7 @@ TEST(SiteSyncWorkspace, ACopyWithNoVersionInCommonWithANewerSiteIsAConflict)
     SyncingSite site;
     const ScratchFolder aliceFolder, otherFolder;
     Uploaded alice = upload(site, site.alice, aliceFolder, SampleScenarios::lesson());
-    alice.workspace->stage({alice.id, site.accountKey(site.alice)}, withName(SampleScenarios::lesson(), "Revu"),
+    alice.workspace->stage({alice.id, site.accountKey(site.alice)}, titled("Revu", SampleScenarios::lesson()),
                            std::nullopt);
     resultOf(alice.workspace->synchronize(alice.id));
 
@@ -201,7 +196,7 @@ TEST(SiteSyncWorkspace, ACopyWithNoVersionInCommonWithANewerSiteIsAConflict)
     SiteSyncRecord stray{.id = QUuid::createUuid(),
                          .remoteID = alice.design,
                          .revision = 1,
-                         .local = withName(SampleScenarios::lesson(), "Autre")};
+                         .local = titled("Autre", SampleScenarios::lesson())};
     SiteSyncDisk(otherFolder.path("SiteSync")).write(site.accountKey(site.alice), {stray}, {stray.id});
     auto other = site.workspace(site.alice, otherFolder);
     resultOf(other->synchronize(stray.id));
@@ -238,8 +233,8 @@ TEST(SiteSyncWorkspace, ADesignGoneFromTheSiteIsForgottenUnlessItHoldsUnsentChan
 {
     SyncingSite site;
     const ScratchFolder aliceFolder, bobFolder;
-    Uploaded kept = upload(site, site.alice, aliceFolder, withName(SampleScenarios::lesson(), "Gardé"));
-    const QUuid dropped = kept.workspace->addLocal(withName(SampleScenarios::lesson(), "Oublié")).id;
+    Uploaded kept = upload(site, site.alice, aliceFolder, titled("Gardé", SampleScenarios::lesson()));
+    const QUuid dropped = kept.workspace->addLocal(titled("Oublié", SampleScenarios::lesson())).id;
     resultOf(kept.workspace->synchronize(dropped));
     const qint64 droppedDesign = *kept.workspace->record(dropped)->remoteID;
     for (const qint64 design : {kept.design, droppedDesign})
@@ -250,7 +245,7 @@ TEST(SiteSyncWorkspace, ADesignGoneFromTheSiteIsForgottenUnlessItHoldsUnsentChan
     const SiteSyncRecord edited = resultOf(bob->downloadToMac(kept.design));
     const SiteSyncRecord clean = resultOf(bob->downloadToMac(droppedDesign));
     const QString cleanFile = bob->workingFile(clean.id);
-    bob->stage({edited.id, site.accountKey(site.bob)}, withName(edited.local, "Modifié par Bob"), std::nullopt);
+    bob->stage({edited.id, site.accountKey(site.bob)}, titled("Modifié par Bob", edited.local), std::nullopt);
     QList<std::pair<SyncDocumentIdentity, QString>> removed;
     bob->onRemovedFromSite = [&](const SyncDocumentIdentity &identity, const QString &file) {
         removed.append({identity, file});
@@ -272,7 +267,7 @@ TEST(SiteSyncWorkspace, ADesignGoneFromTheSiteIsForgottenUnlessItHoldsUnsentChan
     EXPECT_EQ(failureOf(bob->synchronize(edited.id)), SiteSyncError(SiteSyncError::Missing).message());
 
     // A sync that finds the design gone follows the same rule.
-    Uploaded other = upload(site, site.alice, aliceFolder, withName(SampleScenarios::lesson(), "Autre"));
+    Uploaded other = upload(site, site.alice, aliceFolder, titled("Autre", SampleScenarios::lesson()));
     site.share(other.design, site.alice, "bob", SiteShareRole::Editor);
     resultOf(bob->refresh());
     const SiteSyncRecord unchanged = resultOf(bob->downloadToMac(other.design));
@@ -309,7 +304,7 @@ TEST(SiteSyncWorkspace, ARecordLinkedAfterTheListWasAskedForIsLeftAlone)
 
     // Judged by a later list: gone from it, with nothing unsent, it is forgotten; with an edit, it is kept.
     EXPECT_EQ(resultOf(bob->downloadToMac(alice.design)), linked); // No new download: it is still here.
-    bob->stage({linked.id, site.accountKey(site.bob)}, withName(linked.local, "Par Bob"), std::nullopt);
+    bob->stage({linked.id, site.accountKey(site.bob)}, titled("Par Bob", linked.local), std::nullopt);
     resultOf(bob->refresh());
     EXPECT_EQ(bob->record(linked.id)->status(), SiteSyncStatus::DeletedOnSite);
     site.share(alice.design, site.alice, "bob", SiteShareRole::Viewer);
@@ -332,7 +327,7 @@ TEST(SiteSyncWorkspace, DeletionAndLeavingFollowTheSite)
     auto bob = site.workspace(site.bob, bobFolder);
     resultOf(bob->refresh());
     const SiteSyncRecord bobs = resultOf(bob->downloadToMac(alice.design));
-    bob->stage({bobs.id, site.accountKey(site.bob)}, withName(bobs.local, "Par Bob"), std::nullopt);
+    bob->stage({bobs.id, site.accountKey(site.bob)}, titled("Par Bob", bobs.local), std::nullopt);
     resultOf(bob->synchronize(bobs.id));
 
     // Alice's copy is behind the site: deleting it would lose Bob's revision.
@@ -363,13 +358,13 @@ TEST(SiteSyncWorkspace, AnAutomaticSyncAskedForDuringAnotherRunsOnceMoreAfterIt)
     const ScratchFolder folder;
     Uploaded alice = upload(site, site.alice, folder, SampleScenarios::lesson());
     const SyncDocumentIdentity identity{alice.id, site.accountKey(site.alice)};
-    alice.workspace->stage(identity, withName(SampleScenarios::lesson(), "Première"), std::nullopt);
+    alice.workspace->stage(identity, titled("Première", SampleScenarios::lesson()), std::nullopt);
 
     // The teacher edits again while the first edit is being saved.
     std::optional<QCoro::Task<>> queued;
     site.site.fate = [&](const LoopbackServer::Request &request) {
         if (request.target.contains("design-save") && !queued) {
-            alice.workspace->stage(identity, withName(SampleScenarios::lesson(), "Seconde"), std::nullopt);
+            alice.workspace->stage(identity, titled("Seconde", SampleScenarios::lesson()), std::nullopt);
             queued = alice.workspace->synchronizeAutomatically(alice.id);
             EXPECT_TRUE(queued->isReady());
         }
@@ -413,17 +408,17 @@ TEST(SiteSyncWorkspace, StagingChecksItsRecordAndPublishesOnlyWhatWasWritten)
                   workspace->stage({QUuid::createUuid(), identity.accountKey}, lesson, std::nullopt);
               }),
               SiteSyncError(SiteSyncError::Missing).message());
-    EXPECT_EQ(errorOf([&] { workspace->stage(identity, withName(lesson, "B"), withName(lesson, "A")); }),
+    EXPECT_EQ(errorOf([&] { workspace->stage(identity, titled("B", lesson), titled("A", lesson)); }),
               SiteSyncError(SiteSyncError::LocalChanged).message());
 
-    workspace->stage(identity, withName(lesson, "B"), lesson);
+    workspace->stage(identity, titled("B", lesson), lesson);
     EXPECT_EQ(workspace->record(identity.id)->local.name(), "B");
-    EXPECT_EQ(workspace->record(identity.id)->fileDigest, SiteSyncRecord::digest(withName(lesson, "B")));
+    EXPECT_EQ(workspace->record(identity.id)->fileDigest, SiteSyncRecord::digest(titled("B", lesson)));
     EXPECT_EQ(published, 1);
 
     {
         const UnwritableFolder records(workspace->workingFileURL(identity.id).section('/', 0, -3) + "/Records");
-        EXPECT_NE(errorOf([&] { workspace->stage(identity, withName(lesson, "C"), std::nullopt); }), "");
+        EXPECT_NE(errorOf([&] { workspace->stage(identity, titled("C", lesson), std::nullopt); }), "");
         EXPECT_NE(errorOf([&] { return workspace->addLocal(lesson); }), "");
     }
     EXPECT_EQ(workspace->record(identity.id)->local.name(), "B");
@@ -436,5 +431,5 @@ TEST(SiteSyncWorkspace, StagingChecksItsRecordAndPublishesOnlyWhatWasWritten)
                         + identity.id.toString(QUuid::WithoutBraces).toUpper() + ".json");
     Scenario read = Scenario::decode(Files::read(file), Validation::Lenient);
     EXPECT_EQ(ScenarioDocument::extractIdentity(read), identity);
-    EXPECT_EQ(read, withName(lesson, "B"));
+    EXPECT_EQ(read, titled("B", lesson));
 }
