@@ -72,6 +72,8 @@ QCoro::Task<> sleepFor(std::chrono::milliseconds duration, std::stop_token stop)
 {
     Wakeup elapsed;
     QTimer timer;
+    // A coarse timer may fire up to 5 % early: a pause lasts at least its time.
+    timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([&elapsed] { elapsed.wake(); });
     timer.start(duration);
     co_await elapsed.next(stop);
