@@ -12,10 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace {
-
 /// The system's own descriptions are in English.
-QString reason(int error)
+QString Files::reason(int error)
 {
     switch (error) {
     case ENOENT:
@@ -41,10 +39,12 @@ QString reason(int error)
     }
 }
 
+namespace {
+
 UserError failure(const char *action, const QString &path, int error)
 {
-    return UserError(
-        QString("Impossible %1 «\u00A0%2\u00A0»\u00A0: %3.").arg(action, QFileInfo(path).fileName(), reason(error)));
+    return UserError(QString("Impossible %1 «\u00A0%2\u00A0»\u00A0: %3.")
+                         .arg(action, QFileInfo(path).fileName(), Files::reason(error)));
 }
 
 constexpr auto reading = "de lire";
@@ -91,6 +91,26 @@ int create(const QString &path, const QByteArray &bytes, std::optional<QFile::Pe
     return error;
 }
 
+/// Waits until the folder's names, which a rename or a new file changes, are on the disk: else a power cut can
+/// take the new name away again. Returns the system's error, or 0.
+int syncFolder(const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    // Some file systems cannot sync a folder, and keep their names by other means.
+    const int error = ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(descriptor);
+    return error;
+}
+
+/// Whether this process may change the file, by the same rights as it would open it with. Returns the system's
+/// error, or 0.
+int refusalToWrite(const QString &path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 }
 
 QByteArray Files::read(const QString &path)
@@ -121,8 +141,8 @@ void replace(const QString &path, const QByteArray &bytes, std::optional<QFile::
     const QFileInfo info(path);
     if (isSpecial(info))
         throw failure(writing, path, EISDIR);
-    if (info.exists() && !info.isWritable())
-        throw failure(writing, path, EACCES);
+    if (const int error = info.exists() ? refusalToWrite(path) : 0)
+        throw failure(writing, path, error);
 
     const QString target = info.exists() ? info.canonicalFilePath() : path;
     const QString draft = QFileInfo(target).dir().filePath(".trevalune-" + Uuid::fresh() + ".tmp");
@@ -135,6 +155,8 @@ void replace(const QString &path, const QByteArray &bytes, std::optional<QFile::
         QFile::remove(draft);
         throw failure(writing, path, error);
     }
+    if (const int error = syncFolder(QFileInfo(target).path()))
+        throw failure(writing, path, error);
 }
 
 }
@@ -153,6 +175,10 @@ void Files::writeNew(const QString &path, const QByteArray &bytes)
 {
     if (const int error = create(path, bytes))
         throw failure(writing, path, error);
+    if (const int error = syncFolder(QFileInfo(path).path())) {
+        QFile::remove(path);
+        throw failure(writing, path, error);
+    }
 }
 
 void Files::move(const QString &from, const QString &to)

@@ -7,6 +7,10 @@
 /// Whole-file reads and writes. Every failure is a `UserError` that names the file and the reason.
 namespace Files {
 
+/// The French words for a system error (`errno`), as they end a message: a disk mounted read-only is told from a
+/// missing permission.
+[[nodiscard]] QString reason(int error);
+
 /// Reads a regular file. A pipe or a device, which might never end, is refused.
 [[nodiscard]] QByteArray read(const QString &path);
 

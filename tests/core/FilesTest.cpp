@@ -7,8 +7,14 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -22,6 +28,65 @@ QString errorOnFullDisk(const auto &action)
 QString failure(const QString &action, const QString &name, const QString &reason)
 {
     return "Impossible " + action + " «\u00A0" + name + "\u00A0»\u00A0: " + reason + ".";
+}
+
+bool writeWhole(int descriptor, const QByteArray &bytes)
+{
+    return ::write(descriptor, bytes.constData(), bytes.size()) == bytes.size();
+}
+
+bool writeFile(const char *path, const QByteArray &bytes)
+{
+    const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool isWritten = descriptor >= 0 && writeWhole(descriptor, bytes);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return isWritten;
+}
+
+/// In this child process alone, makes `folder` a small disk that holds `a.json`, then mounts it read-only. Any
+/// user may, in a namespace of their own, where they are root.
+bool mountReadOnlyDisk(const QString &folder)
+{
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    const QByteArray path = QFile::encodeName(folder);
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeFile("/proc/self/setgroups", "deny")
+           && writeFile("/proc/self/uid_map", "0 " + QByteArray::number(user) + " 1")
+           && writeFile("/proc/self/gid_map", "0 " + QByteArray::number(group) + " 1")
+           && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+           && ::mount("trevalune", path.constData(), "tmpfs", 0, "size=64k") == 0
+           && writeFile(path + "/a.json", "ancien")
+           && ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+constexpr int cannotMount = 3;
+
+/// Runs `action` in a child process that sees `folder` as a read-only disk, and gives back the text it returned;
+/// nothing when this system lets no process mount one.
+std::optional<QString> onReadOnlyDisk(const QString &folder, const std::function<QString()> &action)
+{
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (!mountReadOnlyDisk(folder))
+            ::_exit(cannotMount);
+        ::_exit(writeWhole(channel[1], action().toUtf8()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QFile pipe;
+    pipe.open(channel[0], QIODevice::ReadOnly, QFile::AutoCloseHandle);
+    const QByteArray text = pipe.readAll();
+    pipe.close();
+    int status = 1;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == cannotMount)
+        return std::nullopt;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(text) : "the child process failed";
 }
 
 }
@@ -63,6 +128,44 @@ TEST(Files, AWriteProtectedFileIsNotReplaced)
 
     EXPECT_EQ(errorOf([&] { Files::writeAtomically(path, "x"); }),
               failure("d’enregistrer", "a", "vous n’avez pas l’autorisation nécessaire"));
+}
+
+TEST(Files, ADiskMountedReadOnlyIsToldFromAMissingPermission)
+{
+    const ScratchFolder folder;
+    const QString disk = folder.path("disque");
+    ASSERT_TRUE(QDir().mkdir(disk));
+    const QString reason = "le disque est en lecture seule";
+
+    const std::optional<QString> errors = onReadOnlyDisk(disk, [&] {
+        return QStringList{errorOf([&] { Files::writeAtomically(disk + "/a.json", "nouveau"); }),
+                           errorOf([&] { Files::writePrivately(disk + "/a.json", "nouveau"); }),
+                           errorOf([&] { Files::writeNew(disk + "/b.json", "nouveau"); }),
+                           Files::read(disk + "/a.json")}
+            .join('\n');
+    });
+    if (!errors)
+        GTEST_SKIP() << "This system lets no process mount a disk of its own.";
+
+    EXPECT_EQ(*errors,
+              QStringList({failure("d’enregistrer", "a.json", reason), failure("d’enregistrer", "a.json", reason),
+                           failure("d’enregistrer", "b.json", reason), "ancien"})
+                  .join('\n'));
+}
+
+TEST(Files, EachSystemErrorHasItsOwnReason)
+{
+    const std::pair<int, QString> cases[] = {
+        {EROFS, "le disque est en lecture seule"},
+        {EACCES, "vous n’avez pas l’autorisation nécessaire"},
+        {EPERM, "vous n’avez pas l’autorisation nécessaire"},
+        {ENOSPC, "il n’y a plus assez de place sur le disque"},
+        {EDQUOT, "il n’y a plus assez de place sur le disque"},
+        {ENOENT, "le fichier ou son dossier est introuvable"},
+        {EIO, "le disque a signalé une erreur"},
+    };
+    for (const auto &[error, reason] : cases)
+        EXPECT_EQ(Files::reason(error), reason) << error;
 }
 
 TEST(Files, AFullDiskIsReportedAndLeavesTheFolderAsItWas)
