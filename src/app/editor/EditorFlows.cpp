@@ -88,7 +88,7 @@ void EditorFlows::showModels()
 void EditorFlows::showExport()
 {
     Windows::commitPendingEdit();
-    (new ScenarioExportView(m_state.scenario().get(), m_window))->open();
+    (new ScenarioExportView(m_state.scenario().get(), m_app.preferences, m_window))->open();
 }
 
 /// Without a workspace, the sheet says that the account must be connected first.

@@ -1,6 +1,7 @@
 #include "interchange/views/ScenarioExportView.h"
 
 #include "core/Files.h"
+#include "core/Preferences.h"
 #include "core/UserError.h"
 #include "interchange/ScenarioExporter.h"
 #include "ui/ChoicePicker.h"
@@ -13,6 +14,7 @@
 #include "ui/Switch.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QScrollArea>
 
 namespace {
@@ -22,6 +24,9 @@ constexpr int margin = 20;
 constexpr int cardRadius = 12;
 constexpr int cardPadding = 14;
 constexpr int headerGap = 8;
+
+/// The folder of the last export, kept from one launch to the next.
+constexpr auto folderKey = "exportFolderPath";
 
 constexpr auto teacherVersion = "teacher";
 constexpr auto studentsVersion = "students";
@@ -46,9 +51,10 @@ QLayout *titledRow(const QString &title, QWidget *control)
 
 }
 
-ScenarioExportView::ScenarioExportView(Scenario scenario, QWidget *opener)
+ScenarioExportView::ScenarioExportView(Scenario scenario, Preferences &preferences, QWidget *opener)
     : Sheet("Exporter le scénario", opener)
     , m_scenario(std::move(scenario))
+    , m_preferences(preferences)
     , m_version(Binding<QString>::holding(teacherVersion))
     , m_extension(Binding<QString>::holding(ScenarioFormats::all.front().extension))
     , m_selected(Binding<QSet<QString>>::holding(m_scenario.momentIDs()))
@@ -192,13 +198,18 @@ QString ScenarioExportView::proposedName() const
     return name + (audience() == Audience::Students ? " — élèves" : "") + '.' + format().extension;
 }
 
+QString ScenarioExportView::startFolder() const
+{
+    const QString last = m_preferences.value(folderKey).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : FileChooser::documentsFolder();
+}
+
 void ScenarioExportView::exportScenario()
 {
     try {
         const QByteArray bytes = ScenarioExporter::data(m_scenario, format().format, audience(), m_selected.get());
         FileChooser::save(this, windowTitle(), {format().label, {format().extension}},
-                          FileChooser::documentsFolder() + '/' + proposedName(),
-                          [this, bytes](const std::optional<QString> &path) {
+                          startFolder() + '/' + proposedName(), [this, bytes](const std::optional<QString> &path) {
                               if (path)
                                   write(*path, bytes);
                           });
@@ -211,6 +222,7 @@ void ScenarioExportView::write(const QString &path, const QByteArray &bytes)
 {
     try {
         Files::writeAtomically(path, bytes);
+        m_preferences.setValue(folderKey, QFileInfo(path).absolutePath());
         accept();
     } catch (const UserError &error) {
         m_error.set(error.message());

@@ -7,14 +7,17 @@
 
 #include <QSet>
 
+class Preferences;
+
 /// Where the teacher chooses the version, the format and the moments of an export, then its file. It works on the
-/// scenario as it was when the sheet opened, and closes once the file is written.
+/// scenario as it was when the sheet opened, and closes once the file is written. Its file dialog opens in the folder
+/// of the last export.
 class ScenarioExportView : public Sheet
 {
     Q_OBJECT
 
 public:
-    ScenarioExportView(Scenario scenario, QWidget *opener);
+    ScenarioExportView(Scenario scenario, Preferences &preferences, QWidget *opener);
 
 private:
     [[nodiscard]] QLayout *choicesSection();
@@ -26,11 +29,13 @@ private:
     [[nodiscard]] Audience audience() const;
     [[nodiscard]] const ScenarioFormats::Description &format() const;
     [[nodiscard]] QString proposedName() const;
+    [[nodiscard]] QString startFolder() const;
 
     void exportScenario();
     void write(const QString &path, const QByteArray &bytes);
 
     Scenario m_scenario;
+    Preferences &m_preferences;
     Binding<QString> m_version;
     Binding<QString> m_extension;
     Binding<QSet<QString>> m_selected; ///< The ids of the moments.

@@ -1,12 +1,14 @@
 #include "interchange/views/ScenarioExportView.h"
 
 #include "core/Files.h"
+#include "core/Preferences.h"
 #include "interchange/ScenarioImporter.h"
 #include "support/DiskFaults.h"
 #include "support/Drive.h"
 #include "support/SampleScenarios.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
+#include "ui/FileChooser.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -16,11 +18,13 @@ namespace {
 class ExportSheet : public testing::Test
 {
 protected:
-    void open(const Scenario &scenario)
+    void open(const Scenario &scenario) { open(scenario, preferences); }
+
+    void open(const Scenario &scenario, Preferences &kept)
     {
         window.resize(900, 700);
         Drive::activate(&window);
-        (new ScenarioExportView(scenario, &window))->open();
+        (new ScenarioExportView(scenario, kept, &window))->open();
         sheet = Drive::window<ScenarioExportView>();
     }
 
@@ -28,6 +32,15 @@ protected:
     {
         Drive::click(sheet, "Format");
         Drive::chooseMenuItem(label);
+    }
+
+    /// Gives the folder in which the open file dialog starts, and cancels it.
+    QString cancelStartFolder()
+    {
+        const QString start = Drive::window<QFileDialog>()->directory().absolutePath();
+        Drive::press(Qt::Key_Escape);
+        Drive::activate(sheet);
+        return start;
     }
 
     /// Gives the name that the open file dialog proposes, and cancels it.
@@ -47,6 +60,8 @@ protected:
     }
 
     ScratchFolder folder;
+    ScratchFolder settings;
+    Preferences preferences{settings.path("preferences.conf")};
     QWidget window;
     QPointer<ScenarioExportView> sheet;
 };
@@ -136,4 +151,33 @@ TEST_F(ExportSheet, ShowsAFailedWriteAndLetsTheTeacherTryAgain)
     Drive::chooseFile(folder.path("plan.json"));
     awaitClosing();
     EXPECT_EQ(folder.entries(), QStringList{"plan.json"});
+}
+
+TEST_F(ExportSheet, OpensItsFileDialogWhereTheLastExportWent)
+{
+    const QString elsewhere = folder.path("cours/4e");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+
+    open(SampleScenarios::lesson());
+    Drive::click(sheet, "Exporter…");
+    EXPECT_EQ(cancelStartFolder(), FileChooser::documentsFolder());
+    Drive::click(sheet, "Exporter…");
+    Drive::chooseFile(elsewhere + "/plan.json");
+    awaitClosing();
+
+    // A new sheet starts afresh but for the folder, which the next launch remembers too.
+    Preferences relaunched(settings.path("preferences.conf"));
+    for (Preferences *kept : {&preferences, &relaunched}) {
+        open(SampleScenarios::lesson(), *kept);
+        EXPECT_TRUE(shows("Toutes les informations du scénario pédagogique."));
+        Drive::click(sheet, "Exporter…");
+        EXPECT_EQ(cancelStartFolder(), elsewhere);
+        Drive::press(Qt::Key_Escape);
+        awaitClosing();
+    }
+
+    ASSERT_TRUE(QDir(folder.path("cours")).removeRecursively());
+    open(SampleScenarios::lesson());
+    Drive::click(sheet, "Exporter…");
+    EXPECT_EQ(cancelStartFolder(), FileChooser::documentsFolder());
 }
