@@ -39,5 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-inter, hunspell-fr-classical, libsecret-1-0, qt6-translations-l10n, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager")
+# A keyring for the API keys and sign-ins, and the desktop's own file dialogs: GTK's, or those of the desktop's portal.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "gnome-keyring | kwalletmanager, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
 include(CPack)

@@ -69,12 +69,15 @@ void FileChooser::save(QWidget *opener, const QString &title, const FileType &ty
 void FileChooser::chooseFolder(QWidget *opener, const FolderRequest &request, Callback done)
 {
     QFileDialog *dialog = makeDialog(opener, request.title, request.start, std::move(done));
-    // The desktop's own dialog has no place for the message that says why a folder is asked for.
-    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog->setOptions(QFileDialog::ShowDirsOnly);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setLabelText(QFileDialog::Accept, request.button);
-    auto *message = new Label(request.message, TextStyle::Headline);
-    message->setContentsMargins(12, 14, 12, 2);
-    dialog->layout()->setMenuBar(message);
+    // Only Qt's own dialog has a place for the message that says why a folder is asked for; the desktop's shows the
+    // title alone.
+    if (QLayout *layout = dialog->layout()) {
+        auto *message = new Label(request.message, TextStyle::Headline);
+        message->setContentsMargins(12, 14, 12, 2);
+        layout->setMenuBar(message);
+    }
     dialog->open();
 }
