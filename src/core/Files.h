@@ -17,13 +17,14 @@ namespace Files {
 /// Like `read`, but gives nothing for a file of more than `limit` bytes.
 [[nodiscard]] std::optional<QByteArray> readAtMost(const QString &path, qint64 limit);
 
-/// Replaces or creates the file. Whatever happens, even a crash, it holds the old bytes or the new ones.
+/// Replaces or creates the file. Whatever happens, even a crash or a power cut, it holds the old bytes or the new
+/// ones, and the new ones stay once it has returned.
 void writeAtomically(const QString &path, const QByteArray &bytes);
 
 /// Like `writeAtomically`, for a file that only its owner may read or write, whatever it allowed before.
 void writePrivately(const QString &path, const QByteArray &bytes);
 
-/// Creates the file; fails when one is already there.
+/// Creates the file, which is on the disk, name and bytes, once it has returned; fails when one is already there.
 void writeNew(const QString &path, const QByteArray &bytes);
 
 /// Gives the file another path on the same disk; fails when one is already there.
