@@ -7,7 +7,7 @@
 #include "interchange/import/ScenarioTextReader.h"
 #include "interchange/package/ImportZip.h"
 #include "interchange/package/OfficePackage.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 #include "richtext/RichText.h"
 #include "support/DeflatedZip.h"
 #include "support/SampleScenarios.h"
@@ -111,7 +111,8 @@ void bombs()
     bomb("CSV cells", "csv", [] { return flood("", ","); });
     bomb("HTML paragraphs", "html", [] { return flood("", "<p>"); });
     bomb("Word table rows", "docx", [] {
-        return StoredZip::archive({{"word/document.xml", flood("<body><tbl>", "<tr/>", "</tbl></body>")}});
+        return ZipWriter::archive({{"word/document.xml", flood("<body><tbl>", "<tr/>", "</tbl></body>")}},
+                                  ZipWriter::Method::stored);
     });
     bomb("Excel cells, deflated", "xlsx",
          [] { return workbook("<row>" + QByteArray("<c/>").repeated(100) + "</row>"); });

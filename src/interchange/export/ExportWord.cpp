@@ -2,7 +2,7 @@
 
 #include "interchange/ExportPayload.h"
 #include "interchange/export/WordBody.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 
 using namespace ExportWord;
 using namespace OfficePackage;
@@ -121,7 +121,7 @@ QByteArray ExportWord::document(const Scenario &scenario, Audience audience, con
         {footerId, "footer", "word/footer1.xml", footer(content.title)},
     };
 
-    QList<StoredZip::Entry> entries{
+    QList<ZipWriter::Entry> entries{
         {contentTypesPart, part(typesOf(companions))},
         {rootRelationshipsPart, part(rootRelationships())},
         {wordDocument, visible},
@@ -130,6 +130,6 @@ QByteArray ExportWord::document(const Scenario &scenario, Audience audience, con
     for (const Companion &companion : companions)
         entries.append({companion.path, part(companion.root)});
     entries.append({propertiesPart, part(properties(content.title, date))});
-    entries.append({ExportPayload::wordPart, ExportPayload::encode(scenario, StoredZip::crc32(visible))});
-    return StoredZip::archive(entries);
+    entries.append({ExportPayload::wordPart, ExportPayload::encode(scenario, ZipWriter::crc32(visible))});
+    return ZipWriter::archive(entries);
 }

@@ -1,7 +1,7 @@
 #include "interchange/ScenarioExporter.h"
 #include "interchange/package/OfficePackage.h"
-#include "interchange/package/StoredZip.h"
 #include "interchange/package/Xml.h"
+#include "interchange/package/ZipWriter.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ QByteArray ScenarioExporter::excel(const Scenario &scenario, Audience audience)
     using namespace OfficePackage;
     const QString sheet = "worksheets/sheet1.xml";
     const QString id = "rId1";
-    return StoredZip::archive({
+    return ZipWriter::archive({
         {contentTypesPart, part(contentTypes({}, {{workbook, QString(spreadsheetType).arg("sheet.main")},
                                                   {"xl/" + sheet, QString(spreadsheetType).arg("worksheet")}}))},
         {rootRelationshipsPart, part(relationships({{id, relationshipType("officeDocument"), workbook}}))},
