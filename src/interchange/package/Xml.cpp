@@ -92,30 +92,30 @@ Xml::Writer::Writer(QByteArray &bytes)
 void Xml::Writer::open(const char *name, std::initializer_list<Attribute> attributes)
 {
     start(name, attributes.begin(), attributes.end());
-    m_bytes.append('>');
+    put(">");
 }
 
 void Xml::Writer::open(const char *name, const Attributes &attributes)
 {
     start(name, attributes.constData(), attributes.constData() + attributes.size());
-    m_bytes.append('>');
+    put(">");
 }
 
 void Xml::Writer::close(const char *name)
 {
-    m_bytes.append("</").append(name).append('>');
+    put("</", name, ">");
 }
 
 void Xml::Writer::empty(const char *name, std::initializer_list<Attribute> attributes)
 {
     start(name, attributes.begin(), attributes.end());
-    m_bytes.append("/>");
+    put("/>");
 }
 
 void Xml::Writer::empty(const char *name, const Attributes &attributes)
 {
     start(name, attributes.constData(), attributes.constData() + attributes.size());
-    m_bytes.append("/>");
+    put("/>");
 }
 
 void Xml::Writer::text(QStringView text)
@@ -168,11 +168,11 @@ void Xml::Writer::elementUnlessEmpty(const char *name, const Content &content)
 
 void Xml::Writer::start(const char *name, const Attribute *first, const Attribute *last)
 {
-    m_bytes.append('<').append(name);
+    put("<", name, "");
     for (const Attribute *attribute = first; attribute != last; ++attribute) {
-        m_bytes.append(' ').append(attribute->name).append("=\"");
+        put(" ", attribute->name, "=\"");
         value(*attribute);
-        m_bytes.append('"');
+        put("\"");
     }
 }
 
@@ -186,13 +186,26 @@ void Xml::Writer::value(const Attribute &attribute)
     } else if (const auto *literal = std::get_if<const char *>(&attribute.value)) {
         for (const char *character = *literal; *character; ++character) {
             if (const char *escape = entity(char32_t(*character)))
-                m_bytes.append(escape);
+                put(escape);
             else
-                m_bytes.append(*character);
+                put({character, 1});
         }
     } else {
         text(std::get<QString>(attribute.value));
     }
+}
+
+void Xml::Writer::put(QByteArrayView piece)
+{
+    std::memcpy(room(piece.size()), piece.data(), piece.size());
+}
+
+void Xml::Writer::put(QByteArrayView before, QByteArrayView name, QByteArrayView after)
+{
+    char *out = room(before.size() + name.size() + after.size());
+    out = std::copy(before.begin(), before.end(), out);
+    out = std::copy(name.begin(), name.end(), out);
+    std::copy(after.begin(), after.end(), out);
 }
 
 char *Xml::Writer::room(qsizetype more)

@@ -76,6 +76,9 @@ public:
 private:
     void start(const char *name, const Attribute *first, const Attribute *last);
     void value(const Attribute &attribute);
+    void put(QByteArrayView piece);
+    /// A name between two marks, in one step.
+    void put(QByteArrayView before, QByteArrayView name, QByteArrayView after);
     /// Makes room for at least this many more bytes, growing the buffer by half at least.
     char *room(qsizetype more);
 
