@@ -138,12 +138,12 @@ QByteArray ExportWord::document(const Scenario &scenario, Audience audience, con
 {
     const ExportContent content(scenario, audience);
     QByteArray visible(declaration);
-    Xml::Writer xml(visible);
-    Prose prose(xml);
-    mainDocument(xml, content, date, prose);
+    Xml::Writer visibleXml(visible);
+    Prose prose(visibleXml);
+    mainDocument(visibleXml, content, date, prose);
     const QList<Companion> companions{
         {"rIdStyles", "styles", wordStyles, styles},
-        {"rIdNumbering", "numbering", "word/numbering.xml", [&](Xml::Writer &part) { prose.numbering(part); }},
+        {"rIdNumbering", "numbering", "word/numbering.xml", [&](Xml::Writer &xml) { prose.numbering(xml); }},
         {"rIdSettings", "settings", "word/settings.xml", settings},
         {footerId, "footer", "word/footer1.xml", [&](Xml::Writer &xml) { footer(xml, content.title); }},
     };
