@@ -7,7 +7,7 @@
 #include "interchange/import/ScenarioTextReader.h"
 #include "interchange/package/ImportZip.h"
 #include "interchange/package/OfficePackage.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 #include "richtext/RichText.h"
 #include "support/DeflatedZip.h"
 #include "support/SampleScenarios.h"
@@ -68,6 +68,19 @@ void formats()
     });
 }
 
+/// The Word export runs before the save panel opens, so it should cost little more than the HTML page of the same
+/// lesson.
+void wordBesideHtml()
+{
+    const Scenario scenario = SampleScenarios::generated(5000);
+    const auto time = [&](ScenarioFormat format, const char *label) {
+        return Measure::milliseconds(QString("write %1, 5000 activities").arg(label),
+                                     [&] { (void)exported(scenario, format); });
+    };
+    const double page = time(ScenarioFormat::Html, "HTML");
+    Measure::report("write Word ÷ write HTML, 5000 activities", time(ScenarioFormat::Word, "Word") / page, 4);
+}
+
 /// As large as a file may be, and made of one tiny piece over and over.
 QByteArray flood(const QByteArray &start, const QByteArray &piece, const QByteArray &end = {})
 {
@@ -111,7 +124,8 @@ void bombs()
     bomb("CSV cells", "csv", [] { return flood("", ","); });
     bomb("HTML paragraphs", "html", [] { return flood("", "<p>"); });
     bomb("Word table rows", "docx", [] {
-        return StoredZip::archive({{"word/document.xml", flood("<body><tbl>", "<tr/>", "</tbl></body>")}});
+        return ZipWriter::archive({{"word/document.xml", flood("<body><tbl>", "<tr/>", "</tbl></body>")}},
+                                  ZipWriter::Method::stored);
     });
     bomb("Excel cells, deflated", "xlsx",
          [] { return workbook("<row>" + QByteArray("<c/>").repeated(100) + "</row>"); });
@@ -149,5 +163,6 @@ int main()
     // First, while this process is small: each measure of memory starts from a copy of it.
     bombs();
     formats();
+    wordBesideHtml();
     unclosedMarks();
 }

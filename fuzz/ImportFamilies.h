@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FuzzInput.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 
 #include <QStringList>
 
@@ -22,12 +22,12 @@ struct Kind
         if (parts.isEmpty())
             return input;
         const QList<QByteArray> contents = FuzzInput::parts(input, parts.size());
-        QList<StoredZip::Entry> entries;
+        QList<ZipWriter::Entry> entries;
         for (qsizetype index = 0; index < parts.size(); ++index) {
             if (!contents[index].isEmpty())
                 entries.append({parts[index], contents[index]});
         }
-        return StoredZip::archive(entries);
+        return ZipWriter::archive(entries, ZipWriter::Method::stored);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "interchange/import/ScenarioJSONReader.h"
 #include "interchange/package/ImportZip.h"
 #include "interchange/package/OfficePackage.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ quint32 checksumOf(QStringView text)
     while (!text.isEmpty()) {
         const qsizetype lineEnd = text.indexOf('\n');
         const QStringView line = lineEnd < 0 ? text : text.first(lineEnd + 1);
-        checksum = StoredZip::crc32(line.toUtf8(), checksum);
+        checksum = ZipWriter::crc32(line.toUtf8(), checksum);
         text = text.sliced(line.size());
     }
     return checksum;
@@ -29,7 +29,7 @@ quint32 checksumOf(QStringView text)
 QByteArray ExportPayload::encode(const Scenario &scenario, quint32 checksum)
 {
     return QByteArray(R"({"format":")") + formatName + R"(","version":1,"checksum":)" + QByteArray::number(checksum)
-           + R"(,"scenario":)" + JSON::pretty(scenario.fields) + '}';
+           + R"(,"scenario":)" + Scenario::encode(scenario.fields) + '}';
 }
 
 std::optional<Scenario> ExportPayload::decode(const QByteArray &payload, quint32 checksum)
@@ -63,8 +63,10 @@ std::optional<Scenario> ExportPayload::html(const QString &page)
 
 std::optional<Scenario> ExportPayload::word(const QByteArray &bytes)
 {
-    const auto package = Result<ImportZip::Files>::of([&] { return ImportZip::files(bytes); });
-    if (!package || !package->contains(wordPart) || !package->contains(OfficePackage::wordDocument))
+    // The visible document is only checked, since that of a large scenario weighs more than a reader may hold.
+    const auto package =
+        Result<ImportZip::Contents>::of([&] { return ImportZip::contents(bytes, {OfficePackage::wordDocument}); });
+    if (!package || !package->files.contains(wordPart) || !package->checked.contains(OfficePackage::wordDocument))
         return std::nullopt;
-    return decode(package->value(wordPart), StoredZip::crc32(package->value(OfficePackage::wordDocument)));
+    return decode(package->files.value(wordPart), package->checked.value(OfficePackage::wordDocument));
 }

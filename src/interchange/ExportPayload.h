@@ -9,7 +9,8 @@ namespace ExportPayload {
 inline constexpr auto htmlMarker = R"(<script type="application/json" id="trevalune-data">)";
 inline constexpr auto wordPart = "trevalune/scenario.json";
 
-/// JSON text. Throws a `UserError` for a scenario that JSON cannot hold.
+/// JSON text, indented unless that would make it too large to import. Throws a `UserError` for a scenario that JSON
+/// cannot hold, or that is too large to import even so.
 [[nodiscard]] QByteArray encode(const Scenario &scenario, quint32 checksum);
 
 /// These give nothing, and never throw, when the copy is absent, damaged or stale.

@@ -34,7 +34,7 @@ QByteArray table(const QList<QByteArrayList> &rows)
 QString wordMarkdown(const QByteArray &body, const QByteArray &styles = {})
 {
     return ScenarioOfficeReader::word(
-        StoredZip::archive({{"word/document.xml", "<w:document><w:body>" + body + "</w:body></w:document>"},
+        ZipWriter::archive({{"word/document.xml", "<w:document><w:body>" + body + "</w:body></w:document>"},
                             {"word/styles.xml", "<w:styles>" + styles + "</w:styles>"}}));
 }
 
@@ -79,9 +79,9 @@ TEST(WordReader, KnowsTheStylesOfAFrenchWordByTheirNames)
 TEST(WordReader, RefusesAPackageWithoutADocument)
 {
     // The styles are read only for a document.
-    EXPECT_EQ(refusal(StoredZip::archive({{"word/styles.xml", "<"}}), "a.docx"),
+    EXPECT_EQ(refusal(ZipWriter::archive({{"word/styles.xml", "<"}}), "a.docx"),
               "Ce fichier n’est pas un document Word .docx reconnu.");
-    EXPECT_EQ(refusal(StoredZip::archive({{"word/document.xml", "<a/>"}, {"word/styles.xml", "<"}}), "a.docx"),
+    EXPECT_EQ(refusal(ZipWriter::archive({{"word/document.xml", "<a/>"}, {"word/styles.xml", "<"}}), "a.docx"),
               "Le document Word est vide.");
 }
 

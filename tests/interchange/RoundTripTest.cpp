@@ -56,10 +56,10 @@ Scenario through(const Scenario &scenario, ScenarioFormat format, Audience audie
 
 QByteArray packed(const ImportZip::Files &files)
 {
-    QList<StoredZip::Entry> entries;
+    QList<ZipWriter::Entry> entries;
     for (const auto &[path, content] : files.asKeyValueRange())
         entries.append({path, content});
-    return StoredZip::archive(entries);
+    return ZipWriter::archive(entries);
 }
 
 /// The file with one word changed where a reader sees it, and not in the embedded copy.
@@ -102,6 +102,21 @@ TEST(RoundTrip, JsonHtmlAndWordKeepEverything)
     scenario.fields.set("unknown", "<!DOCTYPE x>");
     for (const ScenarioFormat format : {Json, Html, Word})
         EXPECT_EQ(through(scenario, format), scenario) << int(format);
+}
+
+TEST(RoundTrip, ALargeLessonComesBackFromWordAndExcel)
+{
+    // Its Word document unpacks into more than a part may weigh that a reader holds, and is read from its copy.
+    const Scenario scenario = SampleScenarios::generated(5000);
+    const QByteArray document = exported(scenario, Word);
+    EXPECT_LE(document.size(), Scenario::maximumBytes);
+    EXPECT_GT(ImportZip::contents(document, {"word/document.xml"}).checked.size(), 0);
+    // Compared without printing: a difference would fill pages.
+    EXPECT_TRUE(decode(document, "a.docx") == scenario);
+    const QByteArray workbook = exported(scenario, Excel);
+    EXPECT_LE(workbook.size(), Scenario::maximumBytes);
+    const JSONValue moments = decode(workbook, "a.xlsx").fields["sessions"];
+    EXPECT_TRUE(without(moments, unprinted) == without(scenario.fields["sessions"], unprinted));
 }
 
 TEST(RoundTrip, MarkdownKeepsAllThatItCarries)

@@ -3,7 +3,7 @@
 #include "interchange/ScenarioExporter.h"
 #include "interchange/ScenarioImporter.h"
 #include "interchange/package/ImportZip.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 #include "support/SampleScenarios.h"
 #include "support/Testing.h"
 
@@ -11,6 +11,20 @@
 inline QByteArray exported(const Scenario &scenario, ScenarioFormat format, Audience audience = Audience::Teacher)
 {
     return ScenarioExporter::data(scenario, format, audience, scenario.momentIDs());
+}
+
+/// The text that a reader of the file meets: the parts of a Word or Excel package, one after the other, unpacked.
+inline QByteArray unpacked(const QByteArray &file, ScenarioFormat format)
+{
+    if (format != ScenarioFormat::Word && format != ScenarioFormat::Excel)
+        return file;
+    const ImportZip::Files parts = ImportZip::files(file);
+    QStringList names = parts.keys();
+    names.sort();
+    QByteArray text;
+    for (const QString &name : names)
+        text += parts[name];
+    return text;
 }
 
 /// The message with which the import of a file fails; empty when it succeeds.

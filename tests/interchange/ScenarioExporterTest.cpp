@@ -45,8 +45,8 @@ TEST(ScenarioExporter, LetsNothingOfTheTeachersReachTheStudents)
     const QByteArray secretDigits = QByteArray::number(secretNumber, 'f', 0);
     EXPECT_TRUE(exported(scenario, Json).contains(secretDigits));
     for (const auto &[format, extension, label] : ScenarioFormats::all) {
-        EXPECT_TRUE(exported(scenario, format).contains("SECRET")) << label;
-        const QByteArray handout = exported(scenario, format, Audience::Students);
+        EXPECT_TRUE(unpacked(exported(scenario, format), format).contains("SECRET")) << label;
+        const QByteArray handout = unpacked(exported(scenario, format, Audience::Students), format);
         EXPECT_FALSE(handout.contains("SECRET")) << label;
         EXPECT_FALSE(handout.contains(secretDigits)) << label;
         EXPECT_TRUE(handout.contains("Regardez le reportage.")) << label;
@@ -88,7 +88,7 @@ TEST(ScenarioExporter, WritesARowForEachActivityAndEachEmptyMoment)
         exported(small(), Csv, Audience::Students),
         "\uFEFF\"Titre du scénario\",\"N° de séance\",\"Titre de la séance\",\"N° d’activité\","
         "\"Consignes pour les élèves\"\r\n\"N\",\"1\",\"M\",\"1\",\"a \"\"b\"\"\nc\"\r\n\"N\",\"2\",\"Vide\",\"\",\"\"");
-    EXPECT_TRUE(exported(small(), Excel)
+    EXPECT_TRUE(unpacked(exported(small(), Excel), Excel)
                     .contains(R"(<c r="AG3" t="inlineStr"><is><t xml:space="preserve">T | </t></is></c></row>)"));
 }
 

@@ -13,7 +13,7 @@ QByteArray workbook(const QByteArrayList &sheets,
     // Of two relationships with one id, the first counts.
     QByteArray links = R"(<Relationship Id="chart" Type="x/chartsheet" Target="chart.xml"/>)"
                        R"(<Relationship Id="chart" Type="x/worksheet" Target="chart.xml"/>)";
-    QList<StoredZip::Entry> parts{{"xl/chart.xml", "<"}, {"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"}};
+    QList<ZipWriter::Entry> parts{{"xl/chart.xml", "<"}, {"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"}};
     for (qsizetype index = 0; index < sheets.size(); ++index) {
         const QByteArray id = QByteArray::number(index);
         tabs += R"(<sheet r:id=")" + id + R"("/>)";
@@ -24,7 +24,7 @@ QByteArray workbook(const QByteArrayList &sheets,
     }
     parts.append({QString("xl/workbook.xml"), "<w>" + tabs + "</w>"});
     parts.append({QString("xl/_rels/workbook.xml.rels"), "<r>" + links + "</r>"});
-    return StoredZip::archive(parts);
+    return ZipWriter::archive(parts);
 }
 
 }
@@ -112,7 +112,7 @@ TEST(SpreadsheetReader, SaysWhatIsWrongWithAWorkbook)
     // Each sheet comes twice: the limits hold for the whole workbook.
     for (const auto &[sheet, message] : cases)
         EXPECT_EQ(refusal(workbook({sheet, sheet}), "a.xlsx"), message);
-    EXPECT_EQ(refusal(StoredZip::archive({{"a", ""}}), "a.xlsx"),
+    EXPECT_EQ(refusal(ZipWriter::archive({{"a", ""}}), "a.xlsx"),
               "Ce fichier n’est pas un classeur Excel .xlsx reconnu.");
 }
 

@@ -14,7 +14,7 @@ constexpr qsizetype end = central + 46 + 1;
 
 QByteArray oneEntry()
 {
-    return StoredZip::archive({{"a", "123456789"}});
+    return ZipWriter::archive({{"a", "123456789"}}, ZipWriter::Method::stored);
 }
 
 template <typename Field>
@@ -27,7 +27,7 @@ QByteArray patched(QByteArray bytes, qsizetype offset, Field value)
 /// An archive of compressed copies of `content`, each claiming to hold `size` bytes.
 QByteArray deflated(const QByteArray &content, quint32 size, int copies = 1)
 {
-    QList<StoredZip::Entry> entries;
+    QList<ZipWriter::Entry> entries;
     for (int index = 0; index < copies; ++index)
         entries.append({QString::number(index), content});
     return DeflatedZip::archive(entries, QList<quint32>(copies, size));
@@ -40,7 +40,7 @@ QString unpackError(const QByteArray &bytes)
 
 }
 
-TEST(StoredZip, WritesTheSameBytesEveryTime)
+TEST(ZipWriter, WritesTheSameBytesEveryTime)
 {
     EXPECT_EQ(oneEntry().toHex(),
               "504b0304140000080000000021002639f4cb09000000090000000100000061313233343536373839"
@@ -48,16 +48,26 @@ TEST(StoredZip, WritesTheSameBytesEveryTime)
               "504b050600000000010001002f000000280000000000");
 }
 
-TEST(StoredZip, ChecksumsBytesInPieces)
+TEST(ZipWriter, DeflatesEveryEntryTheSameWayEveryTime)
 {
-    EXPECT_EQ(StoredZip::crc32({}), 0u);
-    EXPECT_EQ(StoredZip::crc32("123456789"), 0xCBF43926u);
-    EXPECT_EQ(StoredZip::crc32("6789", StoredZip::crc32(QByteArray(), StoredZip::crc32("12345"))), 0xCBF43926u);
+    const QByteArray text = QByteArray("<w:p><w:r><w:t>été</w:t></w:r></w:p>").repeated(1000);
+    const QByteArray bytes = ZipWriter::archive({{"a", text}, {"b", ""}});
+    EXPECT_EQ(bytes, ZipWriter::archive({{"a", text}, {"b", ""}}));
+    EXPECT_LT(bytes.size(), text.size() / 10);
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + local + 8), 8);
+    EXPECT_EQ(ImportZip::files(bytes), (ImportZip::Files{{"a", text}, {"b", ""}}));
+}
+
+TEST(ZipWriter, ChecksumsBytesInPieces)
+{
+    EXPECT_EQ(ZipWriter::crc32({}), 0u);
+    EXPECT_EQ(ZipWriter::crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(ZipWriter::crc32("6789", ZipWriter::crc32(QByteArray(), ZipWriter::crc32("12345"))), 0xCBF43926u);
 }
 
 TEST(ImportZip, ReadsStoredAndCompressedEntries)
 {
-    EXPECT_EQ(ImportZip::files(StoredZip::archive({{"été/", ""}, {"../b", "x"}})),
+    EXPECT_EQ(ImportZip::files(ZipWriter::archive({{"été/", ""}, {"../b", "x"}}, ZipWriter::Method::stored)),
               (ImportZip::Files{{"été/", ""}, {"../b", "x"}}));
     EXPECT_EQ(ImportZip::files(deflated("abcabcabc", 9)).value("0"), "abcabcabc");
     // The sizes of a local header are unknown to a program that writes as it goes.
@@ -75,7 +85,7 @@ TEST(ImportZip, LooksPastACommentEvenOneThatImitatesTheEnd)
 TEST(ImportZip, RefusesAnyInconsistency)
 {
     const std::pair<const char *, QByteArray> cases[] = {
-        {"empty", StoredZip::archive({})},
+        {"empty", ZipWriter::archive({})},
         {"short", oneEntry().right(21)},
         {"other disk", patched<quint16>(oneEntry(), end + 4, 1)},
         {"counts differ", patched<quint16>(oneEntry(), end + 8, 2)},
@@ -88,7 +98,7 @@ TEST(ImportZip, RefusesAnyInconsistency)
         {"data past the end", patched<quint32>(oneEntry(), central + 20, 0xFFFFFFFF)},
         {"header past the end", patched<quint32>(oneEntry(), central + 42, 0xFFFFFFFF)},
         {"name", patched<quint8>(oneEntry(), central + 46, 0xE9)},
-        {"same name", StoredZip::archive({{"é", ""}, {"e\u0301", ""}})},
+        {"same name", ZipWriter::archive({{"é", ""}, {"e\u0301", ""}})},
         {"longer stream", deflated("abcabcabc", 8)},
         {"shorter stream", deflated("abcabcabc", 10)},
     };
@@ -99,21 +109,37 @@ TEST(ImportZip, RefusesAnyInconsistency)
 TEST(ImportZip, RefusesEntriesThatShareTheirData)
 {
     const QByteArray large(1000, 'x');
-    const QByteArray bytes = StoredZip::archive({{"a", large}, {"b", ""}});
+    const QByteArray bytes = ZipWriter::archive({{"a", large}, {"b", ""}}, ZipWriter::Method::stored);
     const qsizetype first = bytes.indexOf("PK\1\2");
     EXPECT_EQ(unpackError(QByteArray(bytes).replace(first + 46 + 1, 46, bytes.sliced(first, 46))), invalid);
 }
 
 TEST(ImportZip, CapsTheNumberAndTheSizeOfEntries)
 {
-    QList<StoredZip::Entry> entries;
+    QList<ZipWriter::Entry> entries;
     while (entries.size() < 4096)
         entries.append({QString::number(entries.size()), ""});
-    EXPECT_EQ(unpackError(StoredZip::archive(entries)), "");
-    EXPECT_EQ(unpackError(StoredZip::archive(entries << StoredZip::Entry{"more", ""})), invalid);
+    EXPECT_EQ(unpackError(ZipWriter::archive(entries)), "");
+    EXPECT_EQ(unpackError(ZipWriter::archive(entries << ZipWriter::Entry{"more", ""})), invalid);
 
     const QByteArray largest(20'000'000, '0');
     EXPECT_EQ(unpackError(deflated(largest, 20'000'000, 4)), "");
     EXPECT_EQ(unpackError(deflated(largest, 20'000'000, 5)), "Le contenu décompressé du fichier Office dépasse 80 Mo.");
     EXPECT_EQ(unpackError(deflated(largest + '0', 20'000'001)), invalid);
+}
+
+TEST(ImportZip, ChecksEntriesTooLargeToHoldWithoutKeepingThem)
+{
+    const QByteArray large(30'000'000, '0');
+    const QByteArray bytes = ZipWriter::archive({{"large", large}, {"small", "x"}});
+    const ImportZip::Contents contents = ImportZip::contents(bytes, {"large"});
+    EXPECT_EQ(contents.files, (ImportZip::Files{{"small", "x"}}));
+    EXPECT_EQ(contents.checked, (QHash<QString, quint32>{{"large", ZipWriter::crc32(large)}}));
+    EXPECT_EQ(unpackError(bytes), invalid);
+
+    const qsizetype central = bytes.indexOf("PK\1\2");
+    for (const auto &[offset, value] : {std::pair{16, 1u}, {24, 30'000'001u}, {24, 29'999'999u}}) {
+        const QByteArray damaged = patched<quint32>(bytes, central + offset, value);
+        EXPECT_EQ(errorOf([&] { return ImportZip::contents(damaged, {"large"}); }), invalid) << offset << value;
+    }
 }

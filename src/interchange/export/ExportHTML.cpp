@@ -3,7 +3,7 @@
 #include "core/Bundle.h"
 #include "core/Unicode.h"
 #include "interchange/ExportPayload.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 #include "richtext/KaTeX.h"
 #include "richtext/RichText.h"
 
@@ -58,7 +58,7 @@ QByteArray ExportHTML::document(const Scenario &scenario, Audience audience, Mat
     visible += {"\n</main>", typesets ? "<script>renderMath(document.body)</script>" : "", "</body>"};
     quint32 checksum = 0;
     for (const QByteArray &piece : std::as_const(visible))
-        checksum = StoredZip::crc32(piece, checksum);
+        checksum = ZipWriter::crc32(piece, checksum);
 
     // Escaped, so that no "</script>" in a text ends the element.
     const QByteArray payload = ExportPayload::encode(scenario, checksum).replace("<", "\\u003c");

@@ -2,7 +2,7 @@
 
 #include "interchange/ExportPayload.h"
 #include "interchange/export/WordBody.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 
 using namespace ExportWord;
 using namespace OfficePackage;
@@ -11,6 +11,9 @@ namespace {
 
 constexpr auto propertiesPart = "docProps/core.xml";
 constexpr auto footerId = "rIdFooter";
+constexpr auto declaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+
+using Root = std::function<void(Xml::Writer &)>;
 
 /// A part that the main document refers to.
 struct Companion
@@ -18,93 +21,115 @@ struct Companion
     QString id;
     QString kind;
     QString path;
-    QString root;
+    Root root;
 };
 
-QByteArray part(const QString &root)
+QByteArray wordPart(const Root &root)
 {
-    return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" + root.toUtf8();
+    return part(declaration, root);
 }
 
-QString pageSetup()
+void pageSetup(Xml::Writer &xml)
 {
     constexpr int headerMargin = pageMargin / 2;
-    const Xml::Attributes margins{{"w:top", pageMargin},  {"w:right", pageMargin},    {"w:bottom", pageMargin},
-                                  {"w:left", pageMargin}, {"w:header", headerMargin}, {"w:footer", headerMargin},
-                                  {"w:gutter", 0}};
-    const QString page = Xml::empty("w:footerReference", {{"w:type", "default"}, {"r:id", footerId}})
-                         + Xml::empty("w:pgSz", {{"w:w", pageWidth}, {"w:h", pageHeight}})
-                         + Xml::empty("w:pgMar", margins);
-    return Xml::element("w:sectPr", page);
+    xml.element("w:sectPr", [&] {
+        xml.empty("w:footerReference", {{"w:type", "default"}, {"r:id", footerId}});
+        xml.empty("w:pgSz", {{"w:w", pageWidth}, {"w:h", pageHeight}});
+        xml.empty("w:pgMar", {{"w:top", pageMargin},
+                              {"w:right", pageMargin},
+                              {"w:bottom", pageMargin},
+                              {"w:left", pageMargin},
+                              {"w:header", headerMargin},
+                              {"w:footer", headerMargin},
+                              {"w:gutter", 0}});
+    });
 }
 
-QByteArray mainDocument(const ExportContent &content, const QDateTime &date, Prose &prose)
+void mainDocument(Xml::Writer &xml, const ExportContent &content, const QDateTime &date, Prose &prose)
 {
-    QByteArray xml = part(Xml::opening("w:document", {{"xmlns:w", mainNamespace}, {"xmlns:r", relationshipsNamespace}})
-                          + Xml::opening("w:body"));
-    build(xml, content, date, prose);
-    xml += (pageSetup() + Xml::closing("w:body") + Xml::closing("w:document")).toUtf8();
-    return xml;
+    xml.element("w:document", {{"xmlns:w", mainNamespace}, {"xmlns:r", relationshipsNamespace}}, [&] {
+        xml.element("w:body", [&] {
+            build(xml, content, date, prose);
+            pageSetup(xml);
+        });
+    });
 }
 
-QString settings()
+void settings(Xml::Writer &xml)
 {
-    const QString compatibility = Xml::empty(
-        "w:compatSetting",
-        {{"w:name", "compatibilityMode"}, {"w:uri", "http://schemas.microsoft.com/office/word"}, {"w:val", 15}});
-    return Xml::element("w:settings", {{"xmlns:w", mainNamespace}},
-                        valued("w:defaultTabStop", 708) + valued("w:hyphenationZone", 425)
-                            + valued("w:characterSpacingControl", "doNotCompress")
-                            + Xml::element("w:compat", compatibility));
+    xml.element("w:settings", {{"xmlns:w", mainNamespace}}, [&] {
+        valued(xml, "w:defaultTabStop", 708);
+        valued(xml, "w:hyphenationZone", 425);
+        valued(xml, "w:characterSpacingControl", "doNotCompress");
+        xml.element("w:compat", [&] {
+            xml.empty("w:compatSetting", {{"w:name", "compatibilityMode"},
+                                          {"w:uri", "http://schemas.microsoft.com/office/word"},
+                                          {"w:val", 15}});
+        });
+    });
 }
 
-QString footer(const QString &title)
+void footer(Xml::Writer &xml, const QString &title)
 {
-    const auto field = [](const QString &instruction) {
-        return Xml::element("w:fldSimple", {{"w:instr", instruction}}, "<w:r><w:t>1</w:t></w:r>");
+    const auto field = [&](const char *instruction) {
+        xml.element("w:fldSimple", {{"w:instr", instruction}}, [&] { xml.markup("<w:r><w:t>1</w:t></w:r>"); });
     };
-    const QString rightTab = Xml::element("w:tabs", Xml::empty("w:tab", {{"w:val", "right"}, {"w:pos", textWidth}}));
-    const QString runs = run(title) + "<w:r><w:tab/></w:r>" + field(" PAGE ") + run(" / ") + field(" NUMPAGES ");
-    return Xml::element("w:ftr", {{"xmlns:w", mainNamespace}},
-                        paragraph(runs, WordStyles::meta, rightTab + spacing(0, 0)));
+    xml.element("w:ftr", {{"xmlns:w", mainNamespace}}, [&] {
+        paragraph(
+            xml, WordStyles::meta,
+            [&] {
+                xml.element("w:tabs", [&] { xml.empty("w:tab", {{"w:val", "right"}, {"w:pos", textWidth}}); });
+                spacing(xml, 0, 0);
+            },
+            [&] {
+                run(xml, title);
+                xml.markup("<w:r><w:tab/></w:r>");
+                field(" PAGE ");
+                run(xml, " / ");
+                field(" NUMPAGES ");
+            });
+    });
 }
 
-QString properties(const QString &title, const QDateTime &date)
+void properties(Xml::Writer &xml, const QString &title, const QDateTime &date)
 {
-    return Xml::element(
-        "cp:coreProperties",
-        {{"xmlns:cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties"},
-         {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
-         {"xmlns:dcterms", "http://purl.org/dc/terms/"},
-         {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"}},
-        Xml::element("dc:title", Xml::escaped(title)) + Xml::element("dc:creator", "Trevalune")
-            + Xml::element("dc:language", "fr-FR")
-            + Xml::element("dcterms:created", {{"xsi:type", "dcterms:W3CDTF"}}, date.toUTC().toString(Qt::ISODate)));
+    xml.element("cp:coreProperties",
+                {{"xmlns:cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties"},
+                 {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
+                 {"xmlns:dcterms", "http://purl.org/dc/terms/"},
+                 {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"}},
+                [&] {
+                    xml.element("dc:title", [&] { xml.text(title); });
+                    xml.element("dc:creator", [&] { xml.markup("Trevalune"); });
+                    xml.element("dc:language", [&] { xml.markup("fr-FR"); });
+                    xml.element("dcterms:created", {{"xsi:type", "dcterms:W3CDTF"}},
+                                [&] { xml.text(date.toUTC().toString(Qt::ISODate)); });
+                });
 }
 
-QString typesOf(const QList<Companion> &companions)
+void typesOf(Xml::Writer &xml, const QList<Companion> &companions)
 {
     const QString wordType = "application/vnd.openxmlformats-officedocument.wordprocessingml.%1+xml";
     QList<ContentType> types{{wordDocument, wordType.arg("document.main")}};
     for (const Companion &companion : companions)
         types.append({companion.path, wordType.arg(companion.kind)});
     types.append(ContentType{propertiesPart, "application/vnd.openxmlformats-package.core-properties+xml"});
-    return contentTypes({{"json", "application/json"}}, types);
+    contentTypes(xml, {{"json", "application/json"}}, types);
 }
 
-QString rootRelationships()
+void rootRelationships(Xml::Writer &xml)
 {
-    return relationships(
-        {{"rId1", relationshipType("officeDocument"), wordDocument},
-         {"rId2", QString(packageRelationshipsNamespace) + "/metadata/core-properties", propertiesPart}});
+    relationships(xml,
+                  {{"rId1", relationshipType("officeDocument"), wordDocument},
+                   {"rId2", QString(packageRelationshipsNamespace) + "/metadata/core-properties", propertiesPart}});
 }
 
-QString documentRelationships(const QList<Companion> &companions, const Prose &prose)
+void documentRelationships(Xml::Writer &xml, const QList<Companion> &companions, const QList<Relationship> &links)
 {
     QList<Relationship> parts;
     for (const Companion &companion : companions)
         parts.append({companion.id, relationshipType(companion.kind), companion.path.section('/', -1)});
-    return relationships(parts + prose.links());
+    relationships(xml, parts + links);
 }
 
 }
@@ -112,24 +137,27 @@ QString documentRelationships(const QList<Companion> &companions, const Prose &p
 QByteArray ExportWord::document(const Scenario &scenario, Audience audience, const QDateTime &date)
 {
     const ExportContent content(scenario, audience);
-    Prose prose;
-    const QByteArray visible = mainDocument(content, date, prose);
+    QByteArray visible(declaration);
+    Xml::Writer visibleXml(visible);
+    Prose prose(visibleXml);
+    mainDocument(visibleXml, content, date, prose);
     const QList<Companion> companions{
-        {"rIdStyles", "styles", wordStyles, styles()},
-        {"rIdNumbering", "numbering", "word/numbering.xml", prose.numbering()},
-        {"rIdSettings", "settings", "word/settings.xml", settings()},
-        {footerId, "footer", "word/footer1.xml", footer(content.title)},
+        {"rIdStyles", "styles", wordStyles, styles},
+        {"rIdNumbering", "numbering", "word/numbering.xml", [&](Xml::Writer &xml) { prose.numbering(xml); }},
+        {"rIdSettings", "settings", "word/settings.xml", settings},
+        {footerId, "footer", "word/footer1.xml", [&](Xml::Writer &xml) { footer(xml, content.title); }},
     };
 
-    QList<StoredZip::Entry> entries{
-        {contentTypesPart, part(typesOf(companions))},
-        {rootRelationshipsPart, part(rootRelationships())},
+    QList<ZipWriter::Entry> entries{
+        {contentTypesPart, wordPart([&](Xml::Writer &xml) { typesOf(xml, companions); })},
+        {rootRelationshipsPart, wordPart(rootRelationships)},
         {wordDocument, visible},
-        {"word/_rels/document.xml.rels", part(documentRelationships(companions, prose))},
+        {"word/_rels/document.xml.rels",
+         wordPart([&](Xml::Writer &xml) { documentRelationships(xml, companions, prose.links()); })},
     };
     for (const Companion &companion : companions)
-        entries.append({companion.path, part(companion.root)});
-    entries.append({propertiesPart, part(properties(content.title, date))});
-    entries.append({ExportPayload::wordPart, ExportPayload::encode(scenario, StoredZip::crc32(visible))});
-    return StoredZip::archive(entries);
+        entries.append({companion.path, wordPart(companion.root)});
+    entries.append({propertiesPart, wordPart([&](Xml::Writer &xml) { properties(xml, content.title, date); })});
+    entries.append({ExportPayload::wordPart, ExportPayload::encode(scenario, ZipWriter::crc32(visible))});
+    return ZipWriter::archive(entries);
 }

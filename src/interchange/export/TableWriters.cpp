@@ -1,43 +1,44 @@
 #include "interchange/ScenarioExporter.h"
 #include "interchange/package/OfficePackage.h"
-#include "interchange/package/StoredZip.h"
 #include "interchange/package/Xml.h"
+#include "interchange/package/ZipWriter.h"
 
 namespace {
 
 constexpr auto spreadsheetNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 constexpr auto spreadsheetType = "application/vnd.openxmlformats-officedocument.spreadsheetml.%1+xml";
 
-QByteArray part(const QString &root)
+constexpr auto declaration = R"(<?xml version="1.0"?>)";
+
+void sheetRow(Xml::Writer &xml, const QStringList &cells, qsizetype number)
 {
-    return R"(<?xml version="1.0"?>)" + root.toUtf8();
+    const QString row = QString::number(number);
+    xml.element("row", {{"r", row}}, [&] {
+        for (qsizetype index = 0; index < cells.size(); ++index) {
+            xml.element("c", {{"r", ScenarioExporter::column(index + 1) + row}, {"t", "inlineStr"}}, [&] {
+                xml.element("is", [&] {
+                    xml.element("t", {{"xml:space", "preserve"}}, [&] { xml.text(cells[index]); });
+                });
+            });
+        }
+    });
 }
 
-QString sheetRow(const QStringList &cells, const QString &number)
+void worksheet(Xml::Writer &xml, const TableRows &rows)
 {
-    QString xml;
-    for (qsizetype index = 0; index < cells.size(); ++index) {
-        xml += QStringLiteral(R"(<c r="%1%2" t="inlineStr"><is><t xml:space="preserve">%3</t></is></c>)")
-                   .arg(ScenarioExporter::column(index + 1), number, Xml::escaped(cells[index]));
-    }
-    return Xml::element("row", {{"r", number}}, xml);
+    xml.element("worksheet", {{"xmlns", spreadsheetNamespace}}, [&] {
+        xml.element("sheetData", [&] {
+            for (qsizetype index = 0; index < rows.size(); ++index)
+                sheetRow(xml, rows[index], index + 1);
+        });
+    });
 }
 
-QByteArray worksheet(const TableRows &rows)
+void workbookWith(Xml::Writer &xml, const QString &sheetId)
 {
-    QByteArray xml = part(Xml::opening("worksheet", {{"xmlns", spreadsheetNamespace}}) + Xml::opening("sheetData"));
-    for (qsizetype index = 0; index < rows.size(); ++index)
-        xml += sheetRow(rows[index], QString::number(index + 1)).toUtf8();
-    xml += (Xml::closing("sheetData") + Xml::closing("worksheet")).toUtf8();
-    return xml;
-}
-
-QString workbookWith(const QString &sheetId)
-{
-    const QString sheet = Xml::empty("sheet", {{"name", "Scénario"}, {"sheetId", 1}, {"r:id", sheetId}});
-    return Xml::element("workbook",
-                        {{"xmlns", spreadsheetNamespace}, {"xmlns:r", OfficePackage::relationshipsNamespace}},
-                        Xml::element("sheets", sheet));
+    xml.element("workbook", {{"xmlns", spreadsheetNamespace}, {"xmlns:r", OfficePackage::relationshipsNamespace}}, [&] {
+        xml.element("sheets", [&] { xml.empty("sheet", {{"name", "Scénario"}, {"sheetId", 1}, {"r:id", sheetId}}); });
+    });
 }
 
 }
@@ -56,13 +57,20 @@ QByteArray ScenarioExporter::excel(const Scenario &scenario, Audience audience)
     using namespace OfficePackage;
     const QString sheet = "worksheets/sheet1.xml";
     const QString id = "rId1";
-    return StoredZip::archive({
-        {contentTypesPart, part(contentTypes({}, {{workbook, QString(spreadsheetType).arg("sheet.main")},
-                                                  {"xl/" + sheet, QString(spreadsheetType).arg("worksheet")}}))},
-        {rootRelationshipsPart, part(relationships({{id, relationshipType("officeDocument"), workbook}}))},
-        {workbook, part(workbookWith(id))},
-        {workbookRelationships, part(relationships({{id, relationshipType("worksheet"), sheet}}))},
-        {"xl/" + sheet, worksheet(rows(scenario, audience))},
+    const QList<ContentType> types{{workbook, QString(spreadsheetType).arg("sheet.main")},
+                                   {"xl/" + sheet, QString(spreadsheetType).arg("worksheet")}};
+    return ZipWriter::archive({
+        {contentTypesPart, part(declaration, [&](Xml::Writer &xml) { contentTypes(xml, {}, types); })},
+        {rootRelationshipsPart, part(declaration,
+                                     [&](Xml::Writer &xml) {
+                                         relationships(xml, {{id, relationshipType("officeDocument"), workbook}});
+                                     })},
+        {workbook, part(declaration, [&](Xml::Writer &xml) { workbookWith(xml, id); })},
+        {workbookRelationships, part(declaration,
+                                     [&](Xml::Writer &xml) {
+                                         relationships(xml, {{id, relationshipType("worksheet"), sheet}});
+                                     })},
+        {"xl/" + sheet, part(declaration, [&](Xml::Writer &xml) { worksheet(xml, rows(scenario, audience)); })},
     });
 }
 

@@ -9,58 +9,89 @@ using Step = ExportContent::Step;
 namespace {
 
 /// The card of an activity's facts: four to a row, each label above its value, then the competencies.
-QString fiche(const Step &step, const QString &fill)
+void fiche(Xml::Writer &xml, const Step &step, const QString &fill)
 {
     constexpr int perRow = 4;
     constexpr int width = textWidth / perRow;
     // Every line holds on to the next, or a page could end between a label and its value.
-    const auto text = [](const QString &words, const RunStyle &style, int spaceAfter) {
-        return paragraph(run(words, style), keepNext() + spacing(0, spaceAfter));
+    const auto text = [&](const QString &words, const RunStyle &style, int spaceAfter) {
+        paragraph(
+            xml,
+            [&] {
+                keepNext(xml);
+                spacing(xml, 0, spaceAfter);
+            },
+            [&] { run(xml, words, style); });
     };
     const RunStyle label{.bold = true, .caps = true, .color = Grey::muted, .size = 15};
-
-    QList<QList<Cell>> rows;
-    for (qsizetype first = 0; first < step.facts.size(); first += perRow) {
-        QList<Cell> labels(perRow, {spacer(1, keepNext()), width, fill});
-        QList<Cell> values = labels;
-        for (qsizetype column = 0; column < perRow && first + column < step.facts.size(); ++column) {
-            labels[column].xml = text(step.facts[first + column].label, label, 0);
-            values[column].xml = text(step.facts[first + column].value, {.bold = true, .size = 20}, 40);
+    const RunStyle value{.bold = true, .size = 20};
+    const TableLayout layout{.columns = QList<int>(perRow, width), .verticalMargin = 50, .horizontalMargin = 140};
+    const auto factsRow = [&](qsizetype first, const auto &line) {
+        row(xml, layout, [&] {
+            for (qsizetype column = first; column < first + perRow; ++column) {
+                cell(xml, {width, fill}, [&] {
+                    if (column < step.facts.size())
+                        line(step.facts[column]);
+                    else
+                        spacer(xml, 1, [&] { keepNext(xml); });
+                });
+            }
+        });
+    };
+    table(xml, layout, [&] {
+        for (qsizetype first = 0; first < step.facts.size(); first += perRow) {
+            factsRow(first, [&](const ExportContent::Fact &fact) { text(fact.label, label, 0); });
+            factsRow(first, [&](const ExportContent::Fact &fact) { text(fact.value, value, 40); });
         }
-        rows << labels << values;
-    }
-    if (!step.competencies.isEmpty()) {
-        QString lines;
-        for (const QString &competency : step.competencies)
-            lines += text(competency, {.size = 19}, 20);
-        for (const QString &xml : {text(Labels::competencies, label, 0), lines})
-            rows << QList<Cell>{{xml, perRow * width, fill, perRow}};
-    }
-    return table(rows, {.columns = QList<int>(perRow, width), .verticalMargin = 50, .horizontalMargin = 140});
+        if (step.competencies.isEmpty())
+            return;
+        const auto wholeRow = [&](const Content &content) {
+            row(xml, layout, [&] { cell(xml, {perRow * width, fill, perRow}, content); });
+        };
+        wholeRow([&] { text(Labels::competencies, label, 0); });
+        wholeRow([&] {
+            for (const QString &competency : step.competencies)
+                text(competency, {.size = 19}, 20);
+        });
+    });
 }
 
-QString stepHeading(const Step &step, const TypePalette &colors)
+void stepHeading(Xml::Writer &xml, const Step &step, const TypePalette &colors)
 {
-    return paragraph(run(step.number + ' ', {.color = colors.deep}) + run(step.typeLabel), WordStyles::heading2,
-                     Xml::element("w:pBdr", line("w:left", colors.accent, 36, 8)) + shading(colors.tint));
+    paragraph(
+        xml, WordStyles::heading2,
+        [&] {
+            xml.element("w:pBdr", [&] { Line{"w:left", colors.accent, 36, 8}.write(xml); });
+            shading(xml, colors.tint);
+        },
+        [&] {
+            run(xml, step.number + ' ', {.color = colors.deep});
+            run(xml, step.typeLabel);
+        });
 }
 
-QString instructionsBox(const QString &label, const QString &paragraphs, const TypePalette &colors)
+void instructionsBox(Xml::Writer &xml, const QString &label, const Content &paragraphs, const TypePalette &colors)
 {
-    const Cell box{paragraph(run(label, {.color = colors.deep}), WordStyles::fieldLabel) + paragraphs, textWidth,
-                   colors.tint};
-    return table({{box}}, {.columns = {textWidth},
-                           .borders = line("w:left", colors.accent, 24),
-                           .verticalMargin = 60,
-                           .horizontalMargin = 200,
-                           .cantSplit = false});
+    const TableLayout layout{.columns = {textWidth},
+                             .border = Line{"w:left", colors.accent, 24},
+                             .verticalMargin = 60,
+                             .horizontalMargin = 200,
+                             .cantSplit = false};
+    table(xml, layout, [&] {
+        row(xml, layout, [&] {
+            cell(xml, {textWidth, colors.tint}, [&] {
+                paragraph(xml, WordStyles::fieldLabel, nothing, [&] { run(xml, label, {.color = colors.deep}); });
+                paragraphs();
+            });
+        });
+    });
 }
 
-/// Appends in reading order, which is the order in which links and lists get their numbers.
+/// Writes in reading order, which is the order in which links and lists get their numbers.
 class BodyWriter
 {
 public:
-    BodyWriter(QByteArray &xml, const ExportContent &content, Prose &prose)
+    BodyWriter(Xml::Writer &xml, const ExportContent &content, Prose &prose)
         : m_xml(xml)
         , m_content(content)
         , m_prose(prose)
@@ -69,22 +100,26 @@ public:
 
     void write(const QDateTime &date)
     {
-        add(cover(m_content));
+        cover(m_xml, m_content);
         for (const auto &[title, markdown] : m_content.sections)
             addText(title, WordStyles::heading1, markdown);
-        if (!m_content.outcomes.isEmpty())
-            add(paragraph(run(Labels::outcomes.label), WordStyles::heading1) + m_prose.bullets(m_content.outcomes));
+        if (!m_content.outcomes.isEmpty()) {
+            heading(Labels::outcomes.label, WordStyles::heading1);
+            m_prose.bullets(m_content.outcomes);
+        }
         for (const ExportContent::Part &part : m_content.parts)
             addPart(part);
-        add(paragraph(run(ExportContent::closingLine(date)), WordStyles::meta));
+        heading(ExportContent::closingLine(date), WordStyles::meta);
     }
 
 private:
     void addPart(const ExportContent::Part &part)
     {
-        add(paragraph(run(QString::number(part.number) + ". ", {.color = Grey::faint}) + run(part.title),
-                      WordStyles::heading1));
-        add(paragraph(run(ExportContent::partSummary(part)), WordStyles::meta));
+        paragraph(m_xml, WordStyles::heading1, nothing, [&] {
+            run(m_xml, QString::number(part.number) + ". ", {.color = Grey::faint});
+            run(m_xml, part.title);
+        });
+        heading(ExportContent::partSummary(part), WordStyles::meta);
         addText(Labels::objectives.label, WordStyles::heading3, part.objectives);
         addText(Labels::intentions.label, WordStyles::heading3, part.intentions);
         for (const Step &step : part.steps)
@@ -95,32 +130,41 @@ private:
     void addStep(const Step &step)
     {
         const TypePalette colors = TypePalette::of(step.type);
-        add(stepHeading(step, colors) + fiche(step, colors.wash));
+        stepHeading(m_xml, step, colors);
+        fiche(m_xml, step, colors.wash);
         addText(Labels::description.label, WordStyles::fieldLabel, step.description);
-        if (!step.instructions.isEmpty())
-            add(spacer(6, keepNext())
-                + instructionsBox(m_content.instructionsLabel(), m_prose.markdown(step.instructions), colors));
+        if (!step.instructions.isEmpty()) {
+            spacer(m_xml, 6, [&] { keepNext(m_xml); });
+            instructionsBox(
+                m_xml, m_content.instructionsLabel(), [&] { m_prose.markdown(step.instructions); }, colors);
+        }
         addText(Labels::notes.label, WordStyles::fieldLabel, step.notes, {.color = Grey::secondary});
-        add(spacer(8));
+        spacer(m_xml, 8);
+    }
+
+    /// A paragraph of one run in that style.
+    void heading(const QString &text, WordStyle style)
+    {
+        paragraph(m_xml, style, nothing, [&] { run(m_xml, text); });
     }
 
     /// An empty text gets no heading either.
-    void addText(const QString &heading, WordStyle headingStyle, const QString &markdown, const RunStyle &style = {})
+    void addText(const QString &title, WordStyle headingStyle, const QString &markdown, const RunStyle &style = {})
     {
-        if (!markdown.isEmpty())
-            add(paragraph(run(heading), headingStyle) + m_prose.markdown(markdown, style));
+        if (markdown.isEmpty())
+            return;
+        heading(title, headingStyle);
+        m_prose.markdown(markdown, style);
     }
 
-    void add(const QString &xml) { m_xml += xml.toUtf8(); }
-
-    QByteArray &m_xml;
+    Xml::Writer &m_xml;
     const ExportContent &m_content;
     Prose &m_prose;
 };
 
 }
 
-void ExportWord::build(QByteArray &xml, const ExportContent &content, const QDateTime &date, Prose &prose)
+void ExportWord::build(Xml::Writer &xml, const ExportContent &content, const QDateTime &date, Prose &prose)
 {
     BodyWriter(xml, content, prose).write(date);
 }

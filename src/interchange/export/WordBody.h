@@ -6,9 +6,9 @@
 namespace ExportWord {
 
 /// The title, the facts, the timeline and the overview of the moments.
-[[nodiscard]] QString cover(const ExportContent &content);
+void cover(Xml::Writer &xml, const ExportContent &content);
 
-/// Appends all the pages, in UTF-8: the cover, the introduction, a chapter for each moment and the date.
-void build(QByteArray &xml, const ExportContent &content, const QDateTime &date, Prose &prose);
+/// All the pages: the cover, the introduction, a chapter for each moment and the date. `prose` writes to `xml`.
+void build(Xml::Writer &xml, const ExportContent &content, const QDateTime &date, Prose &prose);
 
 }

@@ -12,33 +12,50 @@ namespace {
 /// The timeline is a table with a column for each step, and Word opens none with more.
 constexpr qsizetype mostColumns = 63;
 
-QString tight(const QString &runs, const QString &properties = {})
+void tight(Xml::Writer &xml, const Content &runs, const Content &properties = nothing)
 {
-    return paragraph(runs, spacing(0, 0) + properties);
+    paragraph(
+        xml,
+        [&] {
+            spacing(xml, 0, 0);
+            properties();
+        },
+        runs);
 }
 
-QString square(const QString &text, const QString &type)
+void square(Xml::Writer &xml, const QString &text, const QString &type)
 {
-    return run(text, {.color = TypePalette::of(type).accent, .size = 22});
+    run(xml, text, {.color = TypePalette::of(type).accent, .size = 22});
 }
 
-QString factsTable(const QList<ExportContent::Fact> &facts)
+void factsTable(Xml::Writer &xml, const QList<ExportContent::Fact> &facts)
 {
     constexpr int labelWidth = 1900;
     constexpr int valueWidth = textWidth / 2 - labelWidth;
-    QList<QList<Cell>> rows((facts.size() + 1) / 2);
-    for (qsizetype index = 0; index < 2 * rows.size(); ++index) {
-        const bool isFiller = index >= facts.size();
-        const auto cell = [&](const QString &text, const RunStyle &style, int width) {
-            return Cell{isFiller ? paragraph({}) : tight(run(text, style)), width, Grey::soft};
-        };
-        rows[index / 2] += {cell(facts.value(index).label, {.color = Grey::muted, .size = 18}, labelWidth),
-                            cell(facts.value(index).value, {.bold = true, .size = 20}, valueWidth)};
-    }
-    return table(rows, {.columns = {labelWidth, valueWidth, labelWidth, valueWidth},
-                        .borders = line("w:insideH", Grey::paper, 12),
-                        .verticalMargin = 70,
-                        .horizontalMargin = 120});
+    const TableLayout layout{.columns = {labelWidth, valueWidth, labelWidth, valueWidth},
+                             .border = Line{"w:insideH", Grey::paper, 12},
+                             .verticalMargin = 70,
+                             .horizontalMargin = 120};
+    const qsizetype rowCount = (facts.size() + 1) / 2;
+    table(xml, layout, [&] {
+        for (qsizetype first = 0; first < 2 * rowCount; first += 2) {
+            row(xml, layout, [&] {
+                for (qsizetype index = first; index < first + 2; ++index) {
+                    const bool isFiller = index >= facts.size();
+                    const auto text = [&](const QString &words, const RunStyle &style, int width) {
+                        cell(xml, {width, Grey::soft}, [&] {
+                            if (isFiller)
+                                paragraph(xml, nothing, nothing);
+                            else
+                                tight(xml, [&] { run(xml, words, style); });
+                        });
+                    };
+                    text(facts.value(index).label, {.color = Grey::muted, .size = 18}, labelWidth);
+                    text(facts.value(index).value, {.bold = true, .size = 20}, valueWidth);
+                }
+            });
+        }
+    });
 }
 
 /// Each step gets a least width, and a part of the rest in proportion to its duration.
@@ -53,73 +70,101 @@ QList<int> timelineWidths(const QList<Step> &steps, double total)
     return widths;
 }
 
-QString timeline(const QList<Step> &steps, double total)
+void timeline(Xml::Writer &xml, const QList<Step> &steps, double total)
 {
     const QList<int> widths = timelineWidths(steps, total);
-    QList<Cell> cells;
-    for (const Step &step : steps) {
-        cells.append({.xml = spacer(1),
-                      .width = widths[cells.size()],
-                      .fill = TypePalette::of(step.type).accent,
-                      .borders = line("w:right", Grey::paper, 12)});
-    }
-    return paragraph(run("Déroulé", {.bold = true, .caps = true, .color = Grey::muted, .size = 16}),
-                     keepNext() + spacing(200, 80))
-           + table({cells}, {.columns = widths, .height = 220});
+    paragraph(
+        xml,
+        [&] {
+            keepNext(xml);
+            spacing(xml, 200, 80);
+        },
+        [&] { run(xml, "Déroulé", {.bold = true, .caps = true, .color = Grey::muted, .size = 16}); });
+    const TableLayout layout{.columns = widths, .height = 220};
+    table(xml, layout, [&] {
+        row(xml, layout, [&] {
+            for (qsizetype index = 0; index < steps.size(); ++index) {
+                cell(xml,
+                     {.width = widths[index],
+                      .fill = TypePalette::of(steps[index].type).accent,
+                      .border = Line{"w:right", Grey::paper, 12}},
+                     [&] { spacer(xml, 1); });
+            }
+        });
+    });
 }
 
-QString legend(const QList<ExportContent::Share> &shares)
+void legend(Xml::Writer &xml, const QList<ExportContent::Share> &shares)
 {
     constexpr int size = 18;
     const auto unbroken = [](QString text) { return text.replace(' ', QChar::Nbsp); };
-    QString runs;
-    for (const auto &[type, label, minutes] : shares) {
-        runs += square(unbroken("■ "), type) + run(unbroken(label + ' '), {.color = Grey::secondary, .size = size})
-                + run(unbroken(ExportContent::clock(minutes)), {.bold = true, .size = size})
-                + run("    ", {.size = size});
+    paragraph(
+        xml, [&] { spacing(xml, 100, 160); },
+        [&] {
+            for (const auto &[type, label, minutes] : shares) {
+                square(xml, unbroken("■ "), type);
+                run(xml, unbroken(label + ' '), {.color = Grey::secondary, .size = size});
+                run(xml, unbroken(ExportContent::clock(minutes)), {.bold = true, .size = size});
+                run(xml, "    ", {.size = size});
+            }
+        });
+}
+
+void squares(Xml::Writer &xml, const QList<Step> &steps)
+{
+    if (steps.isEmpty())
+        run(xml, "—", {.color = Grey::faint});
+    for (qsizetype index = 0; index < steps.size(); ++index) {
+        if (index > 0)
+            run(xml, " ", {.size = 22});
+        square(xml, "■", steps[index].type);
     }
-    return paragraph(runs, spacing(100, 160));
 }
 
-QString squares(const QList<Step> &steps)
+void overview(Xml::Writer &xml, const QList<ExportContent::Part> &parts)
 {
-    QStringList runs;
-    for (const Step &step : steps)
-        runs.append(square("■", step.type));
-    return runs.isEmpty() ? run("—", {.color = Grey::faint}) : runs.join(run(" ", {.size = 22}));
-}
-
-QString overview(const QList<ExportContent::Part> &parts)
-{
-    const QList<int> columns{5600, 2638, 1400};
-    const auto row = [&](const QString &title, const QString &steps, const QString &time) {
-        const QString rule = line("w:bottom", Grey::rule, 4);
-        return QList<Cell>{{.xml = tight(title), .width = columns[0], .borders = rule},
-                           {.xml = tight(steps), .width = columns[1], .borders = rule},
-                           {.xml = tight(time, valued("w:jc", "right")), .width = columns[2], .borders = rule}};
+    const TableLayout layout{.columns = {5600, 2638, 1400}, .verticalMargin = 70, .horizontalMargin = 60};
+    const auto line = [&](const Content &title, const Content &steps, const Content &time) {
+        const Line rule{"w:bottom", Grey::rule, 4};
+        row(xml, layout, [&] {
+            cell(xml, {.width = layout.columns[0], .border = rule}, [&] { tight(xml, title); });
+            cell(xml, {.width = layout.columns[1], .border = rule}, [&] { tight(xml, steps); });
+            cell(xml, {.width = layout.columns[2], .border = rule},
+                 [&] { tight(xml, time, [&] { valued(xml, "w:jc", "right"); }); });
+        });
     };
     const RunStyle header{.bold = true, .caps = true, .color = Grey::muted, .size = 15};
-    QList<QList<Cell>> rows{row(run("Séance", header), run("Activités", header), run(Labels::duration, header))};
-    for (const ExportContent::Part &part : parts) {
-        rows.append(
-            row(run(QString::number(part.number) + ". ", {.color = Grey::muted}) + run(part.title, {.bold = true}),
-                squares(part.steps), run(ExportContent::clock(part.minutes))));
-    }
-    return table(rows, {.columns = columns, .verticalMargin = 70, .horizontalMargin = 60});
+    table(xml, layout, [&] {
+        line([&] { run(xml, "Séance", header); }, [&] { run(xml, "Activités", header); },
+             [&] { run(xml, Labels::duration, header); });
+        for (const ExportContent::Part &part : parts) {
+            line(
+                [&] {
+                    run(xml, QString::number(part.number) + ". ", {.color = Grey::muted});
+                    run(xml, part.title, {.bold = true});
+                },
+                [&] { squares(xml, part.steps); }, [&] { run(xml, ExportContent::clock(part.minutes)); });
+        }
+    });
 }
 
 }
 
-QString ExportWord::cover(const ExportContent &content)
+void ExportWord::cover(Xml::Writer &xml, const ExportContent &content)
 {
-    QString xml = paragraph(run(content.eyebrow()), WordStyles::eyebrow)
-                  + paragraph(run(content.title), WordStyles::title)
-                  + paragraph(run(content.summary().join("  ·  ")), WordStyles::subtitle);
-    if (content.audience == Audience::Teacher)
-        xml += factsTable(content.facts) + spacer(10);
-    if (const QList<Step> steps = content.steps(); content.minutes() > 0 && steps.size() <= mostColumns)
-        xml += timeline(steps, content.minutes()) + legend(content.shares);
-    if (!content.parts.isEmpty())
-        xml += overview(content.parts) + spacer(4);
-    return xml;
+    paragraph(xml, WordStyles::eyebrow, nothing, [&] { run(xml, content.eyebrow()); });
+    paragraph(xml, WordStyles::title, nothing, [&] { run(xml, content.title); });
+    paragraph(xml, WordStyles::subtitle, nothing, [&] { run(xml, content.summary().join("  ·  ")); });
+    if (content.audience == Audience::Teacher) {
+        factsTable(xml, content.facts);
+        spacer(xml, 10);
+    }
+    if (const QList<Step> steps = content.steps(); content.minutes() > 0 && steps.size() <= mostColumns) {
+        timeline(xml, steps, content.minutes());
+        legend(xml, content.shares);
+    }
+    if (!content.parts.isEmpty()) {
+        overview(xml, content.parts);
+        spacer(xml, 4);
+    }
 }

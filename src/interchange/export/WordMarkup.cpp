@@ -8,136 +8,168 @@ namespace {
 
 constexpr int twipsPerPoint = 20;
 
-QString length(const char *name, int twips)
+void length(Xml::Writer &xml, const char *name, int twips)
 {
-    return Xml::empty(name, {{"w:w", twips}, {"w:type", "dxa"}});
+    xml.empty(name, {{"w:w", twips}, {"w:type", "dxa"}});
 }
 
-/// Nothing around no content.
-QString wrapped(const char *name, const QString &content)
+void borders(Xml::Writer &xml, const std::optional<Line> &border)
 {
-    return content.isEmpty() ? QString() : Xml::element(name, content);
-}
-
-QString cellXml(const Cell &cell)
-{
-    QString properties = length("w:tcW", cell.width);
-    if (cell.span > 1)
-        properties += valued("w:gridSpan", cell.span);
-    properties += wrapped("w:tcBorders", cell.borders);
-    if (!cell.fill.isEmpty())
-        properties += shading(cell.fill);
-    return Xml::element("w:tc", Xml::element("w:tcPr", properties + valued("w:vAlign", "top")) + cell.xml);
-}
-
-QString tableProperties(const TableLayout &layout)
-{
-    return Xml::element(
-        "w:tblPr", length("w:tblW", std::accumulate(layout.columns.begin(), layout.columns.end(), 0))
-                       + Xml::element("w:tblBorders", layout.borders) + Xml::empty("w:tblLayout", {{"w:type", "fixed"}})
-                       + cellMargins(layout.verticalMargin, layout.horizontalMargin) + valued("w:tblLook", "0000"));
-}
-
-QString rowProperties(const TableLayout &layout)
-{
-    QString properties = layout.cantSplit ? Xml::empty("w:cantSplit") : QString();
-    if (layout.height > 0)
-        properties += Xml::empty("w:trHeight", {{"w:val", layout.height}, {"w:hRule", "exact"}});
-    return Xml::element("w:trPr", properties);
-}
-
-}
-
-QString RunStyle::xml() const
-{
-    QString properties;
-    if (!style.isEmpty())
-        properties += valued("w:rStyle", style);
-    if (!font.isEmpty())
-        properties += Xml::empty("w:rFonts", {{"w:ascii", font}, {"w:hAnsi", font}, {"w:cs", font}});
-    for (const auto &[isSet, name] : {std::pair{bold, "w:b"}, {italic, "w:i"}, {caps, "w:caps"}}) {
-        if (isSet)
-            properties += Xml::empty(name);
+    if (border) {
+        border->write(xml);
+        return;
     }
-    if (!color.isEmpty())
-        properties += valued("w:color", color);
-    if (letterSpacing > 0)
-        properties += valued("w:spacing", letterSpacing);
-    if (size > 0)
-        properties += valued("w:sz", size) + valued("w:szCs", size);
-    return wrapped("w:rPr", properties);
+    for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
+        valued(xml, side, "nil");
 }
 
-const QString &ExportWord::none()
+void tableProperties(Xml::Writer &xml, const TableLayout &layout)
 {
-    static const QString borders = [] {
-        QString xml;
-        for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
-            xml += valued(side, "nil");
-        return xml;
-    }();
-    return borders;
+    xml.element("w:tblPr", [&] {
+        length(xml, "w:tblW", std::accumulate(layout.columns.begin(), layout.columns.end(), 0));
+        xml.element("w:tblBorders", [&] { borders(xml, layout.border); });
+        xml.empty("w:tblLayout", {{"w:type", "fixed"}});
+        cellMargins(xml, layout.verticalMargin, layout.horizontalMargin);
+        valued(xml, "w:tblLook", "0000");
+    });
 }
 
-QString ExportWord::run(const QString &text, const RunStyle &style)
+void rowProperties(Xml::Writer &xml, const TableLayout &layout)
 {
-    return Xml::element("w:r", style.xml() + Xml::element("w:t", {{"xml:space", "preserve"}}, Xml::escaped(text)));
+    xml.element("w:trPr", [&] {
+        if (layout.cantSplit)
+            xml.empty("w:cantSplit");
+        if (layout.height > 0)
+            xml.empty("w:trHeight", {{"w:val", layout.height}, {"w:hRule", "exact"}});
+    });
 }
 
-QString ExportWord::paragraph(const QString &content, const QString &properties)
-{
-    return Xml::element("w:p", wrapped("w:pPr", properties) + content);
 }
 
-QString ExportWord::paragraph(const QString &content, WordStyle style, const QString &properties)
+void RunStyle::write(Xml::Writer &xml) const
 {
-    return paragraph(content, valued("w:pStyle", style.id) + properties);
+    xml.elementUnlessEmpty("w:rPr", [&] {
+        if (!style.isEmpty())
+            valued(xml, "w:rStyle", style);
+        if (!font.isEmpty())
+            xml.empty("w:rFonts", {{"w:ascii", font}, {"w:hAnsi", font}, {"w:cs", font}});
+        for (const auto &[isSet, name] : {std::pair{bold, "w:b"}, {italic, "w:i"}, {caps, "w:caps"}}) {
+            if (isSet)
+                xml.empty(name);
+        }
+        if (!color.isEmpty())
+            valued(xml, "w:color", color);
+        if (letterSpacing > 0)
+            valued(xml, "w:spacing", letterSpacing);
+        if (size > 0) {
+            valued(xml, "w:sz", size);
+            valued(xml, "w:szCs", size);
+        }
+    });
 }
 
-QString ExportWord::keepNext()
+void Line::write(Xml::Writer &xml) const
 {
-    return Xml::empty("w:keepNext");
+    xml.empty(side, {{"w:val", "single"}, {"w:sz", size}, {"w:space", distance}, {"w:color", color}});
 }
 
-QString ExportWord::spacing(int before, int after)
+void ExportWord::run(Xml::Writer &xml, const QString &text, const RunStyle &style)
 {
-    return Xml::empty("w:spacing", {{"w:before", before}, {"w:after", after}});
+    xml.element("w:r", [&] {
+        style.write(xml);
+        xml.element("w:t", {{"xml:space", "preserve"}}, [&] { xml.text(text); });
+    });
 }
 
-QString ExportWord::shading(const QString &fill)
+void ExportWord::paragraph(Xml::Writer &xml, const Content &properties, const Content &content)
 {
-    return Xml::empty("w:shd", {{"w:val", "clear"}, {"w:color", "auto"}, {"w:fill", fill}});
+    xml.element("w:p", [&] {
+        xml.elementUnlessEmpty("w:pPr", properties);
+        content();
+    });
 }
 
-QString ExportWord::line(const char *side, const QString &color, int size, int distance)
+void ExportWord::paragraph(Xml::Writer &xml, WordStyle style, const Content &properties, const Content &content)
 {
-    return Xml::empty(side, {{"w:val", "single"}, {"w:sz", size}, {"w:space", distance}, {"w:color", color}});
+    paragraph(
+        xml,
+        [&] {
+            valued(xml, "w:pStyle", style.id);
+            properties();
+        },
+        content);
 }
 
-QString ExportWord::spacer(int points, const QString &properties)
+void ExportWord::keepNext(Xml::Writer &xml)
 {
-    const Xml::Attributes exact{
-        {"w:before", 0}, {"w:after", 0}, {"w:line", points * twipsPerPoint}, {"w:lineRule", "exact"}};
-    return paragraph({}, properties + Xml::empty("w:spacing", exact));
+    xml.empty("w:keepNext");
 }
 
-QString ExportWord::cellMargins(int vertical, int horizontal)
+void ExportWord::spacing(Xml::Writer &xml, int before, int after)
 {
-    return Xml::element("w:tblCellMar", length("w:top", vertical) + length("w:left", horizontal)
-                                            + length("w:bottom", vertical) + length("w:right", horizontal));
+    xml.empty("w:spacing", {{"w:before", before}, {"w:after", after}});
 }
 
-QString ExportWord::table(const QList<QList<Cell>> &rows, const TableLayout &layout)
+void ExportWord::shading(Xml::Writer &xml, const QString &fill)
 {
-    QString grid;
-    for (const int width : layout.columns)
-        grid += Xml::empty("w:gridCol", {{"w:w", width}});
-    QString xml = tableProperties(layout) + Xml::element("w:tblGrid", grid);
-    for (const QList<Cell> &cells : rows) {
-        QString row = rowProperties(layout);
-        for (const Cell &cell : cells)
-            row += cellXml(cell);
-        xml += Xml::element("w:tr", row);
-    }
-    return Xml::element("w:tbl", xml);
+    xml.empty("w:shd", {{"w:val", "clear"}, {"w:color", "auto"}, {"w:fill", fill}});
+}
+
+void ExportWord::spacer(Xml::Writer &xml, int points, const Content &properties)
+{
+    paragraph(
+        xml,
+        [&] {
+            properties();
+            xml.empty("w:spacing",
+                      {{"w:before", 0}, {"w:after", 0}, {"w:line", points * twipsPerPoint}, {"w:lineRule", "exact"}});
+        },
+        nothing);
+}
+
+void ExportWord::cellMargins(Xml::Writer &xml, int vertical, int horizontal)
+{
+    xml.element("w:tblCellMar", [&] {
+        length(xml, "w:top", vertical);
+        length(xml, "w:left", horizontal);
+        length(xml, "w:bottom", vertical);
+        length(xml, "w:right", horizontal);
+    });
+}
+
+void ExportWord::table(Xml::Writer &xml, const TableLayout &layout, const Content &rows)
+{
+    xml.element("w:tbl", [&] {
+        tableProperties(xml, layout);
+        xml.element("w:tblGrid", [&] {
+            for (const int width : layout.columns)
+                xml.empty("w:gridCol", {{"w:w", width}});
+        });
+        rows();
+    });
+}
+
+void ExportWord::row(Xml::Writer &xml, const TableLayout &layout, const Content &cells)
+{
+    xml.element("w:tr", [&] {
+        rowProperties(xml, layout);
+        cells();
+    });
+}
+
+void ExportWord::cell(Xml::Writer &xml, const Cell &cell, const Content &content)
+{
+    xml.element("w:tc", [&] {
+        xml.element("w:tcPr", [&] {
+            length(xml, "w:tcW", cell.width);
+            if (cell.span > 1)
+                valued(xml, "w:gridSpan", cell.span);
+            if (cell.border)
+                xml.element("w:tcBorders", [&] { cell.border->write(xml); });
+            if (!cell.fill.isEmpty())
+                shading(xml, cell.fill);
+            valued(xml, "w:vAlign", "top");
+        });
+        content();
+    });
 }

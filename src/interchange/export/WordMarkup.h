@@ -3,9 +3,14 @@
 #include "interchange/layout/WordStyle.h"
 #include "interchange/package/Xml.h"
 
-/// The building blocks of a Word document, as XML text. Lengths are in twentieths of a point, font sizes in half
-/// points, the thickness of lines in eighths of a point, and colours are "RRGGBB".
+#include <optional>
+
+/// The building blocks of a Word document, each written in place. Lengths are in twentieths of a point, font sizes in
+/// half points, the thickness of lines in eighths of a point, and colours are "RRGGBB".
 namespace ExportWord {
+
+using Xml::Content;
+using Xml::nothing;
 
 inline constexpr auto mainNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
@@ -40,25 +45,33 @@ struct RunStyle
     QString font;
     QString style;
 
-    [[nodiscard]] QString xml() const;
+    /// The run properties, nothing when there are none.
+    void write(Xml::Writer &xml) const;
+};
+
+/// One border, such as "w:left", `distance` points away from the text.
+struct Line
+{
+    const char *side;
+    QString color;
+    int size;
+    int distance = 0;
+
+    void write(Xml::Writer &xml) const;
 };
 
 struct Cell
 {
-    QString xml; ///< Ends with a paragraph.
     int width = 0;
     QString fill;
     int span = 1;
-    QString borders;
+    std::optional<Line> border;
 };
-
-/// The six borders of a table, all absent.
-[[nodiscard]] const QString &none();
 
 struct TableLayout
 {
     QList<int> columns;
-    QString borders = none();
+    std::optional<Line> border; ///< Without one, the table has none.
     int verticalMargin = 0;
     int horizontalMargin = 0;
     bool cantSplit = true; ///< Whether each row stays on one page.
@@ -66,31 +79,32 @@ struct TableLayout
 };
 
 /// An element whose only attribute is its value.
-[[nodiscard]] QString valued(const char *name, const auto &value)
+inline void valued(Xml::Writer &xml, const char *name, const auto &value)
 {
-    return Xml::empty(name, {{"w:val", value}});
+    xml.empty(name, {{"w:val", value}});
 }
 
-[[nodiscard]] QString run(const QString &text, const RunStyle &style = {});
+void run(Xml::Writer &xml, const QString &text, const RunStyle &style = {});
 
 /// The properties come in the order of the schema: style, keepNext, numbering, borders, shading, tabs, spacing, jc.
-[[nodiscard]] QString paragraph(const QString &content, const QString &properties = {});
-[[nodiscard]] QString paragraph(const QString &content, WordStyle style, const QString &properties = {});
+void paragraph(Xml::Writer &xml, const Content &properties, const Content &content);
+void paragraph(Xml::Writer &xml, WordStyle style, const Content &properties, const Content &content);
 
-[[nodiscard]] QString keepNext();
-[[nodiscard]] QString spacing(int before, int after);
-[[nodiscard]] QString shading(const QString &fill);
-
-/// One border, such as "w:left", `distance` points away from the text.
-[[nodiscard]] QString line(const char *side, const QString &color, int size, int distance = 0);
+void keepNext(Xml::Writer &xml);
+void spacing(Xml::Writer &xml, int before, int after);
+void shading(Xml::Writer &xml, const QString &fill);
 
 /// An empty paragraph of that height.
-[[nodiscard]] QString spacer(int points, const QString &properties = {});
+void spacer(Xml::Writer &xml, int points, const Content &properties = nothing);
 
-[[nodiscard]] QString cellMargins(int vertical, int horizontal);
-[[nodiscard]] QString table(const QList<QList<Cell>> &rows, const TableLayout &layout);
+void cellMargins(Xml::Writer &xml, int vertical, int horizontal);
+
+/// The rows are written by `row`, and their cells by `cell`; each cell's content ends with a paragraph.
+void table(Xml::Writer &xml, const TableLayout &layout, const Content &rows);
+void row(Xml::Writer &xml, const TableLayout &layout, const Content &cells);
+void cell(Xml::Writer &xml, const Cell &cell, const Content &content);
 
 /// The root element of the style sheet.
-[[nodiscard]] QString styles();
+void styles(Xml::Writer &xml);
 
 }

@@ -31,90 +31,120 @@ RunStyle forSpan(RunStyle style, const RichText::Span &span)
     return span.math ? forMath(style) : style;
 }
 
-QString listDefinition(int id, const QString &format, const QString &mark, int hanging, const RunStyle &style)
+void listDefinition(Xml::Writer &xml, int id, const char *format, const char *mark, int hanging, const RunStyle &style)
 {
-    const QString indent = Xml::empty("w:ind", {{"w:left", 357}, {"w:hanging", hanging}});
-    const QString level = valued("w:start", 1) + valued("w:numFmt", format) + valued("w:lvlText", mark)
-                          + valued("w:lvlJc", "left") + Xml::element("w:pPr", indent) + style.xml();
-    return Xml::element("w:abstractNum", {{"w:abstractNumId", id}},
-                        valued("w:multiLevelType", "singleLevel") + Xml::element("w:lvl", {{"w:ilvl", 0}}, level));
+    xml.element("w:abstractNum", {{"w:abstractNumId", id}}, [&] {
+        valued(xml, "w:multiLevelType", "singleLevel");
+        xml.element("w:lvl", {{"w:ilvl", 0}}, [&] {
+            valued(xml, "w:start", 1);
+            valued(xml, "w:numFmt", format);
+            valued(xml, "w:lvlText", mark);
+            valued(xml, "w:lvlJc", "left");
+            xml.element("w:pPr", [&] { xml.empty("w:ind", {{"w:left", 357}, {"w:hanging", hanging}}); });
+            style.write(xml);
+        });
+    });
 }
 
-QString listInstance(int id, int definition, const QString &overrides = {})
+void listInstance(Xml::Writer &xml, int id, int definition, const Content &overrides = nothing)
 {
-    return Xml::element("w:num", {{"w:numId", id}}, valued("w:abstractNumId", definition) + overrides);
+    xml.element("w:num", {{"w:numId", id}}, [&] {
+        valued(xml, "w:abstractNumId", definition);
+        overrides();
+    });
+}
+
+/// Lines of one paragraph, each written by `line`.
+void brokenLines(Xml::Writer &xml, const QStringList &lines, const auto &line)
+{
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        if (index > 0)
+            xml.markup(lineBreak);
+        line(lines[index]);
+    }
 }
 
 }
 
-QString Prose::markdown(const QString &text, const RunStyle &style)
+Prose::Prose(Xml::Writer &xml)
+    : m_xml(xml)
 {
-    QString xml;
+}
+
+void Prose::markdown(const QString &text, const RunStyle &style)
+{
     for (const RichText::Block &any : RichText::blocks(text))
-        xml += std::visit([&, this](const auto &kind) { return this->block(kind, style); }, any);
-    return xml;
+        std::visit([&, this](const auto &kind) { this->block(kind, style); }, any);
 }
 
-QString Prose::numbering() const
+void Prose::numbering(Xml::Writer &xml) const
 {
-    const QString restart = Xml::element("w:lvlOverride", {{"w:ilvl", 0}}, valued("w:startOverride", 1));
-    QString xml = listDefinition(bulletDefinition, "bullet", "•", 247, {.color = Grey::muted})
-                  + listDefinition(numberDefinition, "decimal", "%1.", 300, {})
-                  + listInstance(bulletInstance, bulletDefinition);
-    for (int list = 1; list <= m_orderedLists; ++list)
-        xml += listInstance(bulletInstance + list, numberDefinition, restart);
-    return Xml::element("w:numbering", {{"xmlns:w", mainNamespace}}, xml);
+    xml.element("w:numbering", {{"xmlns:w", mainNamespace}}, [&] {
+        listDefinition(xml, bulletDefinition, "bullet", "•", 247, {.color = Grey::muted});
+        listDefinition(xml, numberDefinition, "decimal", "%1.", 300, {});
+        listInstance(xml, bulletInstance, bulletDefinition);
+        for (int list = 1; list <= m_orderedLists; ++list) {
+            listInstance(xml, bulletInstance + list, numberDefinition, [&] {
+                xml.element("w:lvlOverride", {{"w:ilvl", 0}}, [&] { valued(xml, "w:startOverride", 1); });
+            });
+        }
+    });
 }
 
-QString Prose::inlineRuns(const QString &line, const RunStyle &style)
+void Prose::inlineRuns(const QString &line, const RunStyle &style)
 {
-    QString xml;
-    for (const RichText::Span &span : RichText::spans(line))
-        xml += span.link ? linked(*span.link, span.text, forSpan(style, span)) : run(span.text, forSpan(style, span));
-    return xml;
+    for (const RichText::Span &span : RichText::spans(line)) {
+        if (span.link)
+            linked(*span.link, span.text, forSpan(style, span));
+        else
+            run(m_xml, span.text, forSpan(style, span));
+    }
 }
 
-QString Prose::linked(const QString &target, const QString &text, RunStyle style)
+void Prose::linked(const QString &target, const QString &text, RunStyle style)
 {
     const QString id = "rIdLink" + QString::number(m_links.size() + 1);
     m_links.append(
         {.id = id, .type = OfficePackage::relationshipType("hyperlink"), .target = target, .isExternal = true});
     style.style = WordStyles::hyperlink.id;
-    return Xml::element("w:hyperlink", {{"r:id", id}, {"w:history", 1}}, run(text, style));
+    m_xml.element("w:hyperlink", {{"r:id", id}, {"w:history", 1}}, [&] { run(m_xml, text, style); });
 }
 
-QString Prose::block(const RichText::Paragraph &text, const RunStyle &style)
+void Prose::block(const RichText::Paragraph &text, const RunStyle &style)
 {
-    QStringList lines;
-    for (const QString &line : text.lines)
-        lines.append(inlineRuns(line, style));
-    return paragraph(lines.join(lineBreak));
+    paragraph(m_xml, nothing,
+              [&] { brokenLines(m_xml, text.lines, [&](const QString &line) { inlineRuns(line, style); }); });
 }
 
-QString Prose::block(const RichText::Heading &heading, const RunStyle &style)
+void Prose::block(const RichText::Heading &heading, const RunStyle &style)
 {
-    return paragraph(inlineRuns(heading.text, style), WordStyles::heading4);
+    paragraph(m_xml, WordStyles::heading4, nothing, [&] { inlineRuns(heading.text, style); });
 }
 
-QString Prose::block(const RichText::List &list, const RunStyle &style)
+void Prose::block(const RichText::List &list, const RunStyle &style)
 {
     const int instance = bulletInstance + (list.ordered ? ++m_orderedLists : 0);
-    const QString marks = Xml::element("w:numPr", valued("w:ilvl", 0) + valued("w:numId", instance));
-    QString xml;
+    const auto marks = [&] {
+        m_xml.element("w:numPr", [&] {
+            valued(m_xml, "w:ilvl", 0);
+            valued(m_xml, "w:numId", instance);
+        });
+    };
     for (const QString &item : list.items)
-        xml += paragraph(inlineRuns(item, style), WordStyles::listParagraph, marks);
-    return xml;
+        paragraph(m_xml, WordStyles::listParagraph, marks, [&] { inlineRuns(item, style); });
 }
 
-QString Prose::block(const RichText::Quote &quote, const RunStyle &style)
+void Prose::block(const RichText::Quote &quote, const RunStyle &style)
 {
-    return paragraph(inlineRuns(quote.text, style), WordStyles::quote);
+    paragraph(m_xml, WordStyles::quote, nothing, [&] { inlineRuns(quote.text, style); });
 }
 
-QString Prose::block(const RichText::Math &math, const RunStyle &style)
+void Prose::block(const RichText::Math &math, const RunStyle &style)
 {
-    QStringList lines;
-    for (const QString &line : math.formula.split('\n'))
-        lines.append(run(line, forMath(style)));
-    return paragraph(lines.join(lineBreak), valued("w:jc", "center"));
+    paragraph(
+        m_xml, [&] { valued(m_xml, "w:jc", "center"); },
+        [&] {
+            brokenLines(m_xml, math.formula.split('\n'),
+                        [&](const QString &line) { run(m_xml, line, forMath(style)); });
+        });
 }

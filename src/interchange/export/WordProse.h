@@ -11,26 +11,29 @@ namespace ExportWord {
 class Prose
 {
 public:
-    [[nodiscard]] QString markdown(const QString &text, const RunStyle &style = {});
+    explicit Prose(Xml::Writer &xml);
+
+    void markdown(const QString &text, const RunStyle &style = {});
 
     /// A bulleted list of lines of Markdown.
-    [[nodiscard]] QString bullets(const QStringList &items) { return block(RichText::List{false, items}, {}); }
+    void bullets(const QStringList &items) { block(RichText::List{false, items}, {}); }
 
     [[nodiscard]] const QList<OfficePackage::Relationship> &links() const { return m_links; }
 
     /// The root element of the numbering part.
-    [[nodiscard]] QString numbering() const;
+    void numbering(Xml::Writer &xml) const;
 
 private:
-    [[nodiscard]] QString inlineRuns(const QString &line, const RunStyle &style);
-    [[nodiscard]] QString linked(const QString &target, const QString &text, RunStyle style);
+    void inlineRuns(const QString &line, const RunStyle &style);
+    void linked(const QString &target, const QString &text, RunStyle style);
 
-    [[nodiscard]] QString block(const RichText::Paragraph &text, const RunStyle &style);
-    [[nodiscard]] QString block(const RichText::Heading &heading, const RunStyle &style);
-    [[nodiscard]] QString block(const RichText::List &list, const RunStyle &style);
-    [[nodiscard]] QString block(const RichText::Quote &quote, const RunStyle &style);
-    [[nodiscard]] static QString block(const RichText::Math &math, const RunStyle &style);
+    void block(const RichText::Paragraph &text, const RunStyle &style);
+    void block(const RichText::Heading &heading, const RunStyle &style);
+    void block(const RichText::List &list, const RunStyle &style);
+    void block(const RichText::Quote &quote, const RunStyle &style);
+    void block(const RichText::Math &math, const RunStyle &style);
 
+    Xml::Writer &m_xml;
     QList<OfficePackage::Relationship> m_links;
     int m_orderedLists = 0;
 };

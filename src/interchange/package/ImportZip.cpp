@@ -1,8 +1,8 @@
 #include "interchange/package/ImportZip.h"
 
 #include "core/Unicode.h"
-#include "interchange/package/StoredZip.h"
 #include "interchange/package/ZipFormat.h"
+#include "interchange/package/ZipWriter.h"
 #include "model/ScenarioError.h"
 
 #include <QtEndian>
@@ -79,7 +79,7 @@ Directory readDirectory(QByteArrayView archive)
     return directory;
 }
 
-Entry readEntry(const Record &record, const Directory &directory)
+Entry readEntry(const Record &record, const Directory &directory, const QStringList &checkedOnly)
 {
     require(record.u32(0) == ZipFormat::centralSignature && !(record.u16(8) & encryptedFlag));
     const Entry entry{.method = record.u16(10),
@@ -90,7 +90,9 @@ Entry readEntry(const Record &record, const Directory &directory)
                       .name = record.bytes(centralHeaderSize, record.u16(28)),
                       .next = record.start + centralHeaderSize + record.u16(28) + record.u16(30) + record.u16(32)};
     require(entry.method == ZipFormat::stored || entry.method == ZipFormat::deflated);
-    require(entry.size <= ImportZip::maximumEntryBytes && entry.next <= directory.end);
+    const bool isKept = !checkedOnly.contains(QString::fromUtf8(entry.name));
+    require(entry.size <= (isKept ? ImportZip::maximumEntryBytes : ImportZip::maximumCheckedBytes)
+            && entry.next <= directory.end);
     return entry;
 }
 
@@ -111,37 +113,90 @@ QByteArray inflated(QByteArrayView packed, qsizetype size)
     return bytes;
 }
 
-QByteArray content(const Entry &entry, QByteArrayView beforeDirectory)
+/// The CRC-32 of what a deflated stream unfolds into, a piece at a time, so that nothing of it is kept.
+quint32 inflatedChecksum(QByteArrayView packed, qsizetype size)
+{
+    constexpr qsizetype pieceSize = 1 << 16;
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    z_stream stream{.next_in = reinterpret_cast<const Bytef *>(packed.data()), .avail_in = uInt(packed.size())};
+    require(inflateInit2(&stream, -MAX_WBITS) == Z_OK);
+    quint32 checksum = 0;
+    qsizetype total = 0;
+    for (int status = Z_OK; status == Z_OK && total <= size;) {
+        stream.next_out = reinterpret_cast<Bytef *>(piece.data());
+        stream.avail_out = uInt(pieceSize);
+        status = inflate(&stream, Z_NO_FLUSH);
+        const qsizetype produced = pieceSize - qsizetype(stream.avail_out);
+        checksum = ZipWriter::crc32(piece.first(produced), checksum);
+        total += produced;
+    }
+    inflateEnd(&stream);
+    require(total == size);
+    return checksum;
+}
+
+QByteArrayView packedData(const Entry &entry, QByteArrayView beforeDirectory)
 {
     const Record header{beforeDirectory, entry.localHeader};
     require(header.u32(0) == ZipFormat::localSignature && header.u16(8) == entry.method);
-    const QByteArrayView packed = header.bytes(localHeaderSize + header.u16(26) + header.u16(28), entry.packedSize);
+    return header.bytes(localHeaderSize + header.u16(26) + header.u16(28), entry.packedSize);
+}
+
+QByteArray content(const Entry &entry, QByteArrayView beforeDirectory)
+{
+    const QByteArrayView packed = packedData(entry, beforeDirectory);
     QByteArray bytes = entry.method == ZipFormat::stored ? packed.toByteArray() : inflated(packed, entry.size);
-    require(bytes.size() == entry.size && StoredZip::crc32(bytes) == entry.checksum);
+    require(bytes.size() == entry.size && ZipWriter::crc32(bytes) == entry.checksum);
     return bytes;
 }
 
+void check(const Entry &entry, QByteArrayView beforeDirectory)
+{
+    const QByteArrayView packed = packedData(entry, beforeDirectory);
+    if (entry.method == ZipFormat::stored)
+        require(packed.size() == entry.size && ZipWriter::crc32(packed) == entry.checksum);
+    else
+        require(inflatedChecksum(packed, entry.size) == entry.checksum);
+}
+
+}
+
+ImportZip::Contents ImportZip::contents(QByteArrayView archive, const QStringList &checkedOnly)
+{
+    const Directory directory = readDirectory(archive);
+    Contents contents;
+    qsizetype total = 0;
+    qsizetype checkedTotal = 0;
+    qsizetype packedTotal = 0;
+    qsizetype position = directory.start;
+    for (qsizetype index = 0; index < directory.entryCount; ++index) {
+        const Entry entry = readEntry({archive, position}, directory, checkedOnly);
+        const std::optional<QString> name = Unicode::fromUtf8(entry.name);
+        const bool isKept = !name || !checkedOnly.contains(*name);
+        if (isKept)
+            checkUnpackedSize(total += entry.size);
+        else
+            require((checkedTotal += entry.size) <= maximumCheckedBytes);
+        // Entries that overlap could have the same megabytes decoded thousands of times.
+        require((packedTotal += entry.packedSize) <= directory.start);
+        require(name.has_value());
+        const QString key = Unicode::normalized(*name);
+        require(!contents.files.contains(key) && !contents.checked.contains(key));
+        if (isKept) {
+            contents.files.insert(key, content(entry, archive.first(directory.start)));
+        } else {
+            check(entry, archive.first(directory.start));
+            contents.checked.insert(key, quint32(entry.checksum));
+        }
+        position = entry.next;
+    }
+    require(position == directory.end);
+    return contents;
 }
 
 ImportZip::Files ImportZip::files(QByteArrayView archive)
 {
-    const Directory directory = readDirectory(archive);
-    Files files;
-    qsizetype total = 0;
-    qsizetype packedTotal = 0;
-    qsizetype position = directory.start;
-    while (files.size() < directory.entryCount) {
-        const Entry entry = readEntry({archive, position}, directory);
-        checkUnpackedSize(total += entry.size);
-        // Entries that overlap could have the same megabytes decoded thousands of times.
-        require((packedTotal += entry.packedSize) <= directory.start);
-        const std::optional<QString> name = Unicode::fromUtf8(entry.name);
-        require(name && !files.contains(Unicode::normalized(*name)));
-        files.insert(Unicode::normalized(*name), content(entry, archive.first(directory.start)));
-        position = entry.next;
-    }
-    require(position == directory.end);
-    return files;
+    return contents(archive, {}).files;
 }
 
 void ImportZip::checkUnpackedSize(qsizetype bytes)

@@ -1,32 +1,39 @@
 #include "interchange/package/OfficePackage.h"
 
-#include "interchange/package/Xml.h"
-
-QString OfficePackage::contentTypes(const QList<ContentType> &byExtension, const QList<ContentType> &byPath)
+void OfficePackage::contentTypes(Xml::Writer &xml, const QList<ContentType> &byExtension,
+                                 const QList<ContentType> &byPath)
 {
     const QList<ContentType> always{{"rels", "application/vnd.openxmlformats-package.relationships+xml"},
                                     {"xml", "application/xml"}};
-    QString entries;
-    for (const auto &[extension, type] : always + byExtension)
-        entries += Xml::empty("Default", {{"Extension", extension}, {"ContentType", type}});
-    for (const auto &[path, type] : byPath)
-        entries += Xml::empty("Override", {{"PartName", '/' + path}, {"ContentType", type}});
-    return Xml::element("Types", {{"xmlns", "http://schemas.openxmlformats.org/package/2006/content-types"}}, entries);
+    xml.element("Types", {{"xmlns", "http://schemas.openxmlformats.org/package/2006/content-types"}}, [&] {
+        for (const auto &[extension, type] : always + byExtension)
+            xml.empty("Default", {{"Extension", extension}, {"ContentType", type}});
+        for (const auto &[path, type] : byPath)
+            xml.empty("Override", {{"PartName", '/' + path}, {"ContentType", type}});
+    });
 }
 
-QString OfficePackage::relationships(const QList<Relationship> &relationships)
+void OfficePackage::relationships(Xml::Writer &xml, const QList<Relationship> &relationships)
 {
-    QString entries;
-    for (const auto &[id, type, target, isExternal] : relationships) {
-        Xml::Attributes attributes{{"Id", id}, {"Type", type}, {"Target", target}};
-        if (isExternal)
-            attributes.emplaceBack("TargetMode", "External");
-        entries += Xml::empty("Relationship", attributes);
-    }
-    return Xml::element("Relationships", {{"xmlns", packageRelationshipsNamespace}}, entries);
+    xml.element("Relationships", {{"xmlns", packageRelationshipsNamespace}}, [&] {
+        for (const auto &[id, type, target, isExternal] : relationships) {
+            Xml::Attributes attributes{{"Id", id}, {"Type", type}, {"Target", target}};
+            if (isExternal)
+                attributes.emplaceBack("TargetMode", "External");
+            xml.empty("Relationship", attributes);
+        }
+    });
 }
 
 QString OfficePackage::relationshipType(const QString &kind)
 {
     return relationshipsNamespace + ('/' + kind);
+}
+
+QByteArray OfficePackage::part(const char *declaration, const std::function<void(Xml::Writer &)> &root)
+{
+    QByteArray bytes(declaration);
+    Xml::Writer xml(bytes);
+    root(xml);
+    return bytes;
 }

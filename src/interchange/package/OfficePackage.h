@@ -1,7 +1,11 @@
 #pragma once
 
+#include "interchange/package/Xml.h"
+
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 /// The frame that Word and Excel files share (ECMA-376): the list of their parts and the links between them.
 namespace OfficePackage {
@@ -34,12 +38,15 @@ struct Relationship
 };
 
 /// The root element of the content types, which always knows the extensions "rels" and "xml".
-[[nodiscard]] QString contentTypes(const QList<ContentType> &byExtension, const QList<ContentType> &byPath);
+void contentTypes(Xml::Writer &xml, const QList<ContentType> &byExtension, const QList<ContentType> &byPath);
 
 /// The root element of a relationships part.
-[[nodiscard]] QString relationships(const QList<Relationship> &relationships);
+void relationships(Xml::Writer &xml, const QList<Relationship> &relationships);
 
 /// The type of a relationship, from its last word: "styles", "worksheet".
 [[nodiscard]] QString relationshipType(const QString &kind);
+
+/// A part of XML: the declaration that `declaration` names, then what `root` writes.
+[[nodiscard]] QByteArray part(const char *declaration, const std::function<void(Xml::Writer &)> &root);
 
 }

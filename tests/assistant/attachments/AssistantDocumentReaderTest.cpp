@@ -1,7 +1,7 @@
 #include "assistant/attachments/AssistantDocumentReader.h"
 
 #include "core/Files.h"
-#include "interchange/package/StoredZip.h"
+#include "interchange/package/ZipWriter.h"
 #include "support/Awaiting.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
@@ -23,7 +23,7 @@ QByteArray fixture(const QString &name)
 
 QByteArray wordFile(const QByteArray &body, const QByteArray &prologue = {})
 {
-    return StoredZip::archive({{"word/document.xml", prologue + "<w:document>" + body + "</w:document>"}});
+    return ZipWriter::archive({{"word/document.xml", prologue + "<w:document>" + body + "</w:document>"}});
 }
 
 QByteArray workbook(const QByteArray &header)
@@ -32,7 +32,7 @@ QByteArray workbook(const QByteArray &header)
         const auto cell = [](const QByteArray &text) { return "<c t='inlineStr'><is><t>" + text + "</t></is></c>"; };
         return "<row>" + cell(first) + cell(second) + "</row>";
     };
-    return StoredZip::archive({
+    return ZipWriter::archive({
         {"xl/workbook.xml", "<workbook><sheets><sheet name='A' r:id='a'/></sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels", "<r><Relationship Id='a' Type='/worksheet' Target='a.xml'/></r>"},
         {"xl/a.xml",
@@ -73,7 +73,7 @@ TEST(AssistantDocumentReader, ExtractsTheTextOfEachFormat)
                     "<mc:Fallback><w:t>🙂</w:t></mc:Fallback></mc:AlternateContent></w:p>"),
          "a\tc\nd\navant après 🙂\nboîte"},
         {"a.pptx",
-         StoredZip::archive({{"ppt/slides/slide10.xml", slide("c")},
+         ZipWriter::archive({{"ppt/slides/slide10.xml", slide("c")},
                              {"ppt/slides/slide2.xml", slide("b")},
                              {"ppt/slides/_rels/slide1.xml.rels", "?"},
                              {"ppt/slides/slide1.xml", slide("a")}}),
@@ -95,7 +95,7 @@ TEST(AssistantDocumentReader, ExtractsTheTextOfEachFormat)
 
 TEST(AssistantDocumentReader, NamesTheFileThatItRefuses)
 {
-    const QByteArray otherArchive = StoredZip::archive({{"a", "b"}});
+    const QByteArray otherArchive = ZipWriter::archive({{"a", "b"}});
     const std::tuple<QString, QByteArray, const char *> cases[] = {
         {"a.txt", " \n\t", noText},
         {"a.pdf", fixture("sans-texte.pdf"), noText},
@@ -110,7 +110,7 @@ TEST(AssistantDocumentReader, NamesTheFileThatItRefuses)
         {"a.docx", wordFile("<w:p>"), ": Le document contient un fichier XML invalide."},
         {"a.docx", wordFile("", "<!doctype a>"), ": Les déclarations d’entités XML ne sont pas acceptées."},
         {"a.pptx", otherArchive, ": Ce fichier n’est pas une présentation PowerPoint .pptx reconnue."},
-        {"a.pptx", StoredZip::archive({{"ppt/slides/slide1.xml", "<!DOCTYPE a><a/>"}}),
+        {"a.pptx", ZipWriter::archive({{"ppt/slides/slide1.xml", "<!DOCTYPE a><a/>"}}),
          ": Les déclarations d’entités XML ne sont pas acceptées."},
         {"a.xlsx", workbook("Élève"), ": Aucune feuille ne contient les colonnes d’un scénario Trevalune."},
         {"a.htm", "<!DOCTYPE html PUBLIC 'x'><p>a",
