@@ -146,6 +146,35 @@ void bombs()
 
 }
 
+/// A workbook of so many shared strings, which its only sheet does not use: its reading is refused.
+QByteArray sharedStrings(int count)
+{
+    QByteArray items;
+    for (int index = 0; index < count; ++index)
+        items += "<si><t>" + QByteArray::number(index % 10) + "</t></si>";
+    return DeflatedZip::archive(
+        {{OfficePackage::workbook, R"(<workbook><sheets><sheet r:id="r1"/></sheets></workbook>)"},
+         {OfficePackage::workbookRelationships,
+          R"(<Relationships><Relationship Id="r1" Type="x/worksheet" Target="sheet1.xml"/></Relationships>)"},
+         {"xl/sharedStrings.xml", "<sst>" + items + "</sst>"},
+         {"xl/sheet1.xml", "<worksheet><sheetData/></worksheet>"}});
+}
+
+void manySharedStrings()
+{
+    const auto time = [](int count) {
+        const QByteArray workbook = sharedStrings(count);
+        return Measure::milliseconds(QString("read %1 shared strings").arg(count), [&] {
+            try {
+                (void)ScenarioOfficeReader::spreadsheet(workbook);
+            } catch (const UserError &) {
+            }
+        });
+    };
+    const double small = time(110'000);
+    Measure::report("shared strings, 10 times as many", time(1'100'000) / small, 15);
+}
+
 /// The styled runs of one line in which each code mark is followed by a bracket whose link never closes.
 void unclosedMarks()
 {
@@ -165,4 +194,5 @@ int main()
     formats();
     wordBesideHtml();
     unclosedMarks();
+    manySharedStrings();
 }

@@ -53,6 +53,10 @@ Seeds importSeeds(ImportFamilies::Family family)
         for (int index = 0; index < formats.size(); ++index)
             for (const Audience audience : {Audience::Teacher, Audience::Students})
                 seeds.append(kind(index, exported(scenario, formats[index], audience)));
+    if (family == ImportFamilies::Text) {
+        for (const QString name : {"pandoc.html", "libreoffice.html"})
+            seeds.append(kind(int(formats.indexOf(ScenarioFormat::Html)), fixture("interchange/fixtures/" + name)));
+    }
     if (family == ImportFamilies::Office) {
         seeds.append(kind(0, fixture("interchange/fixtures/libreoffice.xlsx")));
         seeds.append(kind(1, fixture("interchange/fixtures/libreoffice.docx")));

@@ -105,3 +105,19 @@ TEST(HtmlReader, TurnsAPageIntoMarkdown)
     for (const auto &[page, expected] : cases)
         EXPECT_EQ(ScenarioOfficeReader::html(page), expected);
 }
+
+TEST(HtmlReader, ReadsTheWhiteSpaceOfOtherProgramsAsABrowserShowsIt)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"<h2>Séance 1 :\r\n\tDécouverte</h2>", "## Séance 1 : Découverte\n"},
+        {"<p>Groupé ·\n  <em>AIAS</em> : <a href=u>trois\nmots </a>\u00A0 1 <br>\n suite\n</p>",
+         "Groupé · AIAS : [trois mots](u)\u00A0 1\nsuite"},
+        {"<p><strong>Consignes pour\nles élèves</strong>\n</p><p><strong>Durée\n:</strong>\n10\nmin",
+         "Consignes pour les élèves\n- Durée : 10 min"},
+        {"<li><pre>a  b\n\tc</pre>", "- a  b\n\tc"},
+        // Our own pages keep what they hold.
+        {"<meta name=generator content=Trevalune><p>a  b\n\tc", "a  b\n\tc"},
+    };
+    for (const auto &[page, expected] : cases)
+        EXPECT_EQ(ScenarioOfficeReader::html(page), expected);
+}

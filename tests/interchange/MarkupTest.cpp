@@ -37,15 +37,19 @@ QByteArray utf16WithoutMark(const QString &text)
 
 TEST(SafeMarkup, FindsElementsByLocalNameAndKeepsWhiteSpace)
 {
-    const XmlNode document =
-        SafeMarkup::xml(R"(<w:a xmlns:w="u" xmlns:id="v" w:id="1&amp;"><w:t>x<t>y</t></w:t><!-- c -->
-<b><t> </t></b><t><![CDATA[<z>]]></t></w:a>)");
-    const XmlNode root = document.children(u"a").first();
-    EXPECT_EQ(root.attribute(u"id"), "1&");
-    EXPECT_EQ(texts(root.children(u"t")), (QStringList{"xy", "<z>"}));
-    EXPECT_EQ(texts(root.descendants(u"t")), (QStringList{"xy", "y", " ", "<z>"}));
-    EXPECT_EQ(texts(root.outermost(u"t")), (QStringList{"xy", " ", "<z>"}));
-    EXPECT_FALSE(root.firstDescendant(u"a"));
+    // A small element is walked, a large one searched by name.
+    for (const QByteArray &padding : {QByteArray(), QByteArray("<pad/>").repeated(40)}) {
+        const XmlNode document =
+            SafeMarkup::xml(R"(<w:a xmlns:w="u" xmlns:id="v" w:id="1&amp;"><w:t>x<t>y</t></w:t><!-- c -->
+<b><t> </t></b>)" + padding + "<t><![CDATA[<z>]]></t></w:a>");
+        const XmlNode root = document.children(u"a").first();
+        EXPECT_EQ(root.attribute(u"id"), "1&");
+        EXPECT_EQ(texts(root.children(u"t")), (QStringList{"xy", "<z>"}));
+        EXPECT_EQ(texts(root.descendants(u"t")), (QStringList{"xy", "y", " ", "<z>"}));
+        EXPECT_EQ(texts(root.outermost(u"t")), (QStringList{"xy", " ", "<z>"}));
+        EXPECT_EQ(root.firstDescendant(u"t")->text(), "xy");
+        EXPECT_FALSE(root.firstDescendant(u"a"));
+    }
 }
 
 TEST(SafeMarkup, RefusesDeclarationsAndMalformedXml)

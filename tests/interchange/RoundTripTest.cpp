@@ -49,6 +49,28 @@ Scenario plain()
     return scenario;
 }
 
+/// `plain()` in two moments, whose titles, choice lines and descriptions are longer than a line of a page's source.
+Scenario wrapped()
+{
+    Scenario scenario = SampleScenarios::generated(6);
+    scenario.setMeta(plain().meta());
+    scenario = withMomentValue(scenario, 0, "title",
+                               "Observer les roches d’un volcan endormi et décrire à l’œil nu ce qu’elles montrent");
+    scenario = withMomentValue(scenario, 1, "title",
+                               "Comparer les observations des équipes et débattre de l’âge probable du volcan");
+    for (const Activity &activity : scenario.activities()) {
+        const QString id = activity["id"];
+        const QString description =
+            "Chaque équipe examine un échantillon de roche volcanique, le décrit et le compare aux autres (%1).";
+        scenario = withActivityValue(scenario, id, "description", description.arg(id));
+        scenario =
+            withActivityValue(scenario, id, "instructions",
+                              "Notez la couleur, la texture et le poids de votre échantillon avant de le comparer.");
+    }
+    return withActivityValue(scenario, "a5", "notes",
+                             "Garder un échantillon de chaque sorte pour l’exposition de fin d’année.");
+}
+
 Scenario through(const Scenario &scenario, ScenarioFormat format, Audience audience = Audience::Teacher)
 {
     return decode(exported(scenario, format, audience), QString("a.") + ScenarioFormats::all[int(format)].extension);
@@ -77,12 +99,14 @@ Scenario fixture(const QString &name)
     return decode(Files::read(FIXTURES "/" + name), name);
 }
 
-void expectWhatMarkdownCarries(const Scenario &imported, const Scenario &original)
+void expectWhatMarkdownCarries(const Scenario &imported, const Scenario &original,
+                               const QStringList &metaKeys = {"name", "description", "command", "teacherMaterials",
+                                                              "personas", "sliders"})
 {
     const QStringList lost = unprinted + QStringList{"syncMode", "tools", "verb"};
     EXPECT_EQ(without(imported.fields["sessions"], lost), without(original.fields["sessions"], lost));
-    for (const QString key : {"name", "description", "command", "teacherMaterials", "personas", "sliders"})
-        EXPECT_EQ(without(imported.meta()[key], lost), without(original.meta()[key], lost));
+    for (const QString &key : metaKeys)
+        EXPECT_EQ(without(imported.meta()[key], lost), without(original.meta()[key], lost)) << key.toStdString();
 }
 
 void expectWhatATableCarries(const Scenario &imported, const Scenario &original, int plannedMinutes)
@@ -147,11 +171,25 @@ TEST(RoundTrip, AnEditedDocumentIsReadFromWhatItShows)
     }
 }
 
+TEST(RoundTrip, AnEditedDocumentKeepsTheBloomLevelsThatItsVerbsTell)
+{
+    const Scenario lesson = SampleScenarios::lesson();
+    for (const auto &[format, name] : {std::pair{Html, "a.html"}, {Word, "a.docx"}}) {
+        const Scenario imported = decode(edited(exported(lesson, format), format, "plateaux", "assiettes"), name);
+        ASSERT_NE(imported, lesson) << name;
+        EXPECT_EQ(without(imported.meta()["sliders"], {"id"}), without(lesson.meta()["sliders"], {"id"})) << name;
+    }
+}
+
 TEST(RoundTrip, APageWithFormulasCanBeEditedToo)
 {
-    const Scenario imported = decode(edited(exported(rich(), Html), Html, "dixième", "centième"), "a.htm");
+    const QString spaced = "Deux  espaces,\tune tabulation.";
+    const Scenario scenario = withActivityValue(rich(), "a1", "description", spaced);
+    const Scenario imported = decode(edited(exported(scenario, Html), Html, "dixième", "centième"), "a.htm");
     EXPECT_TRUE(imported.activities().value(3)["instructions"].endsWith(
         "f_i$$\nDonnez le résultat en kilogrammes, arrondi au centième."));
+    // Our own pages are read as written, not as a browser shows them.
+    EXPECT_EQ(imported.activities().value(1)["description"], spaced);
 }
 
 TEST(RoundTrip, TheCopyOfAPageHoldsWhileItsBodyIsUntouched)
@@ -197,6 +235,16 @@ TEST(RoundTrip, FilesSavedByOtherProgramsImport)
     for (const QString id : {"a0", "a1"})
         joined = withActivityValue(joined, id, "instructions", "Formez des équipes. - Groupe : 4 élèves");
     expectWhatMarkdownCarries(fixture("pandoc.docx"), joined);
+}
+
+// Pages made from the Markdown export of `wrapped()`: by pandoc, and by LibreOffice from pandoc's page. Both wrap the
+// lines of their source inside headings and paragraphs.
+TEST(RoundTrip, PagesWhoseSourceWrapsImportAsTheyAreShown)
+{
+    expectWhatMarkdownCarries(fixture("pandoc.html"), wrapped());
+    // LibreOffice sets each item of a list in a paragraph, which takes its dash away.
+    expectWhatMarkdownCarries(fixture("libreoffice.html"), wrapped(),
+                              {"name", "description", "command", "personas", "sliders"});
 }
 
 // Word gives the built-in styles ids in its own language when it saves, and keeps their names.

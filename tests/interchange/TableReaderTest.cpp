@@ -1,6 +1,8 @@
 #include "Samples.h"
 #include "interchange/import/ScenarioOfficeReader.h"
 #include "interchange/import/ScenarioTableReader.h"
+#include "interchange/package/OfficePackage.h"
+#include "support/DeflatedZip.h"
 
 namespace {
 
@@ -121,4 +123,19 @@ TEST(SpreadsheetReader, CountsASharedStringEachTimeItIsUsed)
     const QByteArray rows = QByteArray(R"(<row><c t="s"><v>0</v></c></row>)").repeated(81);
     EXPECT_EQ(refusal(workbook({header + rows}, "<si><t>" + QByteArray(1'000'000, 'a') + "</t></si>"), "a.xlsx"),
               "Le contenu décompressé du fichier Office dépasse 80 Mo.");
+}
+
+// 190 KB that unfold into 1.1 million shared strings, of which the only sheet shows the last, and no scenario.
+TEST(SpreadsheetReader, ReadsAMillionSharedStringsOfAWorkbookWithoutAScenario)
+{
+    QByteArray items;
+    for (int index = 0; index < 1'100'000; ++index)
+        items += "<si><t>" + QByteArray::number(index % 10) + "</t></si>";
+    const QByteArray bytes = DeflatedZip::archive(
+        {{OfficePackage::workbook, R"(<workbook><sheets><sheet r:id="r1"/></sheets></workbook>)"},
+         {OfficePackage::workbookRelationships,
+          R"(<Relationships><Relationship Id="r1" Type="x/worksheet" Target="sheet1.xml"/></Relationships>)"},
+         {"xl/sharedStrings.xml", "<sst>" + items + "</sst>"},
+         {"xl/sheet1.xml", R"(<worksheet><sheetData><row><c t="s"><v>1099999</v></c></row></sheetData></worksheet>)"}});
+    EXPECT_EQ(refusal(bytes, "a.xlsx"), "Aucune feuille ne contient les colonnes d’un scénario Trevalune.");
 }

@@ -19,23 +19,71 @@ std::optional<XmlNode> formulaSource(const XmlNode &node)
     return node.name() == u"math" ? node.firstDescendant(u"annotation") : std::nullopt;
 }
 
-void appendContent(QString &text, const XmlNode &node)
+/// Trevalune's own pages are read as they were written, every space kept, and the line breaks of their formulas too.
+/// Other programs wrap the lines of their source where a browser shows a space, so their pages are read as shown.
+enum class Spacing { AsWritten, AsShown };
+
+bool isSourceSpace(QChar character)
 {
-    if (node.name() == u"br")
-        text += '\n';
-    else if (node.name() == u"a" && !node.attribute(u"href").isEmpty())
-        text += '[' + node.text() + "](" + node.attribute(u"href") + ')';
-    else if (const std::optional<XmlNode> formula = formulaSource(node))
-        text += '$' + formula->text() + '$';
-    else
-        node.scan([&](QStringView run) { text += run; }, [&](const XmlNode &child) { appendContent(text, child); });
+    return character == u' ' || character == u'\t' || character == u'\n' || character == u'\r' || character == u'\f';
 }
 
-QString textOf(const XmlNode &node)
+/// A run of white space is one space, and there is none at the start of a line.
+void appendShown(QString &text, QStringView run)
+{
+    for (const QChar character : run) {
+        if (!isSourceSpace(character))
+            text += character;
+        else if (!text.isEmpty() && !text.endsWith(u' ') && !text.endsWith(u'\n'))
+            text += u' ';
+    }
+}
+
+/// A text that makes a whole piece of Markdown, such as the words of a link.
+QString inlined(const QString &text, Spacing spacing)
+{
+    if (spacing == Spacing::AsWritten)
+        return text;
+    QString shown;
+    appendShown(shown, text);
+    return shown.endsWith(u' ') ? shown.chopped(1) : shown;
+}
+
+void appendContent(QString &text, const XmlNode &node, Spacing spacing)
+{
+    if (node.name() == u"br") {
+        if (spacing == Spacing::AsShown && text.endsWith(u' '))
+            text.chop(1);
+        text += '\n';
+    } else if (node.name() == u"a" && !node.attribute(u"href").isEmpty()) {
+        text += '[' + inlined(node.text(), spacing) + "](" + node.attribute(u"href") + ')';
+    } else if (const std::optional<XmlNode> formula = formulaSource(node)) {
+        text += '$' + inlined(formula->text(), spacing) + '$';
+    } else {
+        const Spacing inside = node.name() == u"pre" ? Spacing::AsWritten : spacing;
+        node.scan(
+            [&](QStringView run) {
+                if (inside == Spacing::AsShown)
+                    appendShown(text, run);
+                else
+                    text += run;
+            },
+            [&](const XmlNode &child) { appendContent(text, child, inside); });
+    }
+}
+
+QString textOf(const XmlNode &node, Spacing spacing)
 {
     QString text;
-    appendContent(text, node);
+    appendContent(text, node, spacing);
     return ImportValues::trimmed(text);
+}
+
+bool isOwnPage(const XmlNode &document)
+{
+    return std::ranges::any_of(document.descendants(u"meta"), [](const XmlNode &meta) {
+        return meta.attribute(u"name") == u"generator" && meta.attribute(u"content") == u"Trevalune";
+    });
 }
 
 bool isTextBlock(const XmlNode &node)
@@ -51,6 +99,11 @@ bool isTextBlock(const XmlNode &node)
 class PageReader
 {
 public:
+    explicit PageReader(Spacing spacing)
+        : m_spacing(spacing)
+    {
+    }
+
     QString read(const XmlNode &body)
     {
         walk(body);
@@ -63,9 +116,9 @@ private:
         if (isAnyOf(node, {u"head", u"style", u"script", u"noscript"}))
             return;
         if (isAnyOf(node, {u"h1", u"h2", u"h3", u"h4"}))
-            heading(std::min(node.name().back().digitValue(), 3), textOf(node));
+            heading(std::min(node.name().back().digitValue(), 3), textOf(node, m_spacing));
         else if (isAnyOf(node, {u"h5", u"h6"}))
-            m_lines.addHeading(4, textOf(node));
+            m_lines.addHeading(4, textOf(node, m_spacing));
         else if (isTextBlock(node))
             block(node);
         else
@@ -84,9 +137,9 @@ private:
 
     void block(const XmlNode &node)
     {
-        const QString text = textOf(node);
+        const QString text = textOf(node, m_spacing);
         const QList<XmlNode> bold = node.children(u"strong");
-        const QString label = bold.isEmpty() ? QString() : bold.first().text().trimmed();
+        const QString label = bold.isEmpty() ? QString() : inlined(bold.first().text(), m_spacing).trimmed();
         // Bold words further along the line are emphasis, not a label.
         const bool startsInBold = !label.isEmpty() && text.startsWith(label);
         if (!startsInBold || !labelled(label, ImportValues::trimmed(QStringView(text).sliced(label.size()))))
@@ -122,6 +175,7 @@ private:
             m_lines.addFact(name, value);
     }
 
+    Spacing m_spacing;
     MarkdownLines m_lines;
     bool m_inMoment = false;
     bool m_inActivity = false;
@@ -132,5 +186,6 @@ private:
 QString ScenarioOfficeReader::html(const QString &text)
 {
     const XmlNode document = SafeMarkup::html(text);
-    return PageReader().read(document.firstDescendant(u"body").value_or(document));
+    return PageReader(isOwnPage(document) ? Spacing::AsWritten : Spacing::AsShown)
+        .read(document.firstDescendant(u"body").value_or(document));
 }

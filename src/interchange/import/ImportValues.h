@@ -32,7 +32,8 @@ void learningTime(const QString &text, Scenario &scenario);
 /// Sets the hours of a day of learning, when the text is a number that a day can hold.
 void dayHours(const QString &text, Scenario &scenario);
 
-/// One outcome for each piece between bars, semicolons and line breaks: "Analyser : les causes".
+/// One outcome for each piece between bars, semicolons and line breaks: "Analyser : les causes". A verb of the Bloom
+/// catalogue brings its level.
 [[nodiscard]] JSONArray outcomes(const QString &text);
 [[nodiscard]] JSONObject outcome(const QString &text, const QString &verb);
 

@@ -24,8 +24,7 @@ void require(bool condition, const char *message)
 QString textRuns(const XmlNode &node)
 {
     QString text;
-    for (const XmlNode &run : node.outermost(u"t"))
-        text += run.text();
+    node.forEachOutermost(u"t", [&](const XmlNode &run) { text += run.text(); });
     return text;
 }
 
@@ -68,11 +67,10 @@ QStringList sharedStrings(const ImportZip::Files &package)
 {
     if (!package.contains(sharedStringsPart))
         return {};
-    const QList<XmlNode> items = SafeMarkup::xml(package[sharedStringsPart]).outermost(u"si");
     QStringList strings;
-    strings.reserve(items.size());
-    for (const XmlNode &item : items)
+    SafeMarkup::xml(package[sharedStringsPart]).forEachOutermost(u"si", [&](const XmlNode &item) {
         strings.append(textRuns(item));
+    });
     return strings;
 }
 

@@ -97,7 +97,9 @@ void addToken(XmlTree &tree, const QXmlStreamReader &reader)
     case QXmlStreamReader::StartElement:
         if (!tree.open(reader.qualifiedName()))
             throw ScenarioError::invalid(xmlInvalid);
-        for (const QXmlStreamAttribute &attribute : reader.attributes())
+        // Kept const: a copy that is changed, as a loop over it would, takes one more allocation for each element.
+        for (const QXmlStreamAttributes attributes = reader.attributes();
+             const QXmlStreamAttribute &attribute : attributes)
             tree.addAttribute(attribute.qualifiedName(), attribute.value());
         break;
     case QXmlStreamReader::EndElement:

@@ -1,7 +1,5 @@
 #include "interchange/package/XmlNode.h"
 
-#include <algorithm>
-
 XmlNode::XmlNode(Tree tree)
     : m_tree(std::move(tree))
 {
@@ -39,18 +37,12 @@ QList<XmlNode> XmlNode::children(QStringView name) const
 
 QList<XmlNode> XmlNode::descendants(QStringView name) const
 {
-    QList<XmlNode> found;
-    for (int index = find(name, m_index + 1); index < element().next; index = find(name, index + 1))
-        found.append(at(index));
-    return found;
+    return named(name, Nesting::Included);
 }
 
 QList<XmlNode> XmlNode::outermost(QStringView name) const
 {
-    QList<XmlNode> found;
-    for (int index = find(name, m_index + 1); index < element().next; index = find(name, found.last().element().next))
-        found.append(at(index));
-    return found;
+    return named(name, Nesting::Skipped);
 }
 
 std::optional<XmlNode> XmlNode::firstDescendant(QStringView name) const
@@ -66,10 +58,39 @@ XmlNode XmlNode::at(int index) const
     return node;
 }
 
+QList<XmlNode> XmlNode::named(QStringView name, Nesting nesting) const
+{
+    QList<XmlNode> found;
+    forEachNamed(name, nesting, [&](const XmlNode &node) { found.append(node); });
+    return found;
+}
+
+const std::vector<int> &XmlNode::indexOf(QStringView name) const
+{
+    return m_tree->elementsNamed(name);
+}
+
 int XmlNode::find(QStringView name, int index) const
 {
+    const int end = element().next;
+    if (isSmall()) {
+        while (index < end && !isNamed(index, name))
+            ++index;
+        return index;
+    }
     // A walk of the descendants would go over the same elements again at each level of a deep document.
-    const std::vector<int> &named = m_tree->elementsNamed(name);
+    const std::vector<int> &named = indexOf(name);
     const auto found = std::ranges::lower_bound(named, index);
-    return found == named.end() ? element().next : std::min(*found, element().next);
+    return found == named.end() ? end : std::min(*found, end);
+}
+
+bool XmlNode::isSmall() const
+{
+    constexpr int fewElements = 32;
+    return element().next - m_index <= fewElements;
+}
+
+bool XmlNode::isNamed(int index, QStringView name) const
+{
+    return m_tree->word(m_tree->m_elements[index].name) == name;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <optional>
 
 /// An element of a parsed XML or HTML document, or that document itself (see `SafeMarkup`). Names come without their
@@ -34,6 +35,9 @@ public:
 
     [[nodiscard]] std::optional<XmlNode> firstDescendant(QStringView name) const;
 
+    /// Hands each of `outermost(name)` to `visit`, without making a list of them.
+    void forEachOutermost(QStringView name, const auto &visit) const { forEachNamed(name, Nesting::Skipped, visit); }
+
     void forEachChild(const auto &visit) const
     {
         for (int child = m_index + 1; child < element().next; child = m_tree->m_elements[child].next)
@@ -53,11 +57,45 @@ public:
     }
 
 private:
+    enum class Nesting { Included, Skipped };
+
     [[nodiscard]] XmlNode at(int index) const;
     [[nodiscard]] const XmlTree::Element &element() const { return m_tree->m_elements[m_index]; }
 
+    /// The elements of that name inside this one, with or without those inside the ones found.
+    [[nodiscard]] QList<XmlNode> named(QStringView name, Nesting nesting) const;
+
+    void forEachNamed(QStringView name, Nesting nesting, const auto &visit) const
+    {
+        const int end = element().next;
+        // Where to look on from, past what was found and, unless wanted, what lies inside it.
+        const auto take = [&](int index) {
+            visit(at(index));
+            return nesting == Nesting::Included ? index + 1 : m_tree->m_elements[index].next;
+        };
+        if (isSmall()) {
+            for (int index = m_index + 1; index < end;)
+                index = isNamed(index, name) ? take(index) : index + 1;
+            return;
+        }
+        // Each next one is further along the same index, which is gone through once.
+        const std::vector<int> &named = indexOf(name);
+        int from = m_index + 1;
+        for (auto index = std::ranges::lower_bound(named, from); index != named.end() && *index < end; ++index) {
+            if (*index >= from)
+                from = take(*index);
+        }
+    }
+
+    /// The elements of that name in the whole document, in order.
+    [[nodiscard]] const std::vector<int> &indexOf(QStringView name) const;
+
     /// The first element of that name inside this one, from `index` on; `element().next` when there is none.
     [[nodiscard]] int find(QStringView name, int index) const;
+
+    /// Holds so few elements that a walk of them costs less than a search of the index, which grows with the document.
+    [[nodiscard]] bool isSmall() const;
+    [[nodiscard]] bool isNamed(int index, QStringView name) const;
 
     Tree m_tree;
     int m_index = 0;

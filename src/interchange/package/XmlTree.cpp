@@ -10,20 +10,20 @@ QStringView withoutPrefix(QStringView name)
 }
 
 XmlTree::XmlTree()
-    : m_elements(1)
-    , m_open{0}
+    : m_open{0}
 {
+    m_elements.append({});
 }
 
 bool XmlTree::open(QStringView name)
 {
     if (m_open.size() > maximumDepth)
         return false;
-    const int attributeCount = int(m_attributes.size());
-    m_open.push_back(int(m_elements.size()));
-    m_elements.push_back({.name = store(withoutPrefix(name)),
-                          .text = {int(m_text.size())},
-                          .attributes = {attributeCount, attributeCount}});
+    const int attributeCount = m_attributes.size();
+    m_open.push_back(m_elements.size());
+    m_elements.append({.name = store(withoutPrefix(name)),
+                       .text = {int(m_text.size())},
+                       .attributes = {attributeCount, attributeCount}});
     return true;
 }
 
@@ -31,7 +31,7 @@ void XmlTree::addAttribute(QStringView name, QStringView value)
 {
     if (name.startsWith(u"xmlns:"))
         return;
-    m_attributes.push_back({store(withoutPrefix(name)), store(value)});
+    m_attributes.append({store(withoutPrefix(name)), store(value)});
     ++m_elements.back().attributes.end;
 }
 
@@ -46,7 +46,7 @@ void XmlTree::close()
         return;
     Element &element = m_elements[m_open.back()];
     element.text.end = int(m_text.size());
-    element.next = int(m_elements.size());
+    element.next = m_elements.size();
     m_open.pop_back();
 }
 
@@ -81,7 +81,7 @@ const std::vector<int> &XmlTree::elementsNamed(QStringView name)
     if (const auto known = m_elementsByName.find(name); known != m_elementsByName.end())
         return known->second;
     std::vector<int> &indexes = m_elementsByName[name.toString()];
-    for (int index = 0; index < std::ssize(m_elements); ++index) {
+    for (int index = 0; index < m_elements.size(); ++index) {
         if (word(m_elements[index].name) == name)
             indexes.push_back(index);
     }

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include <array>
-#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 /// The storage behind `XmlNode`, filled by a parser. Elements lie in one list in document order and their text in
@@ -32,6 +32,36 @@ public:
 
 private:
     friend class XmlNode;
+
+    /// A list in blocks that stay where they are: a long one is never copied to grow, and finding an item costs no
+    /// more than a shift.
+    template <typename Item>
+    class Blocks
+    {
+    public:
+        [[nodiscard]] Item &operator[](int index) { return m_blocks[index >> blockBits][index & blockMask]; }
+        [[nodiscard]] const Item &operator[](int index) const
+        {
+            return m_blocks[index >> blockBits][index & blockMask];
+        }
+        [[nodiscard]] int size() const { return m_size; }
+        [[nodiscard]] Item &back() { return (*this)[m_size - 1]; }
+
+        void append(const Item &item)
+        {
+            if ((m_size & blockMask) == 0)
+                m_blocks.push_back(std::make_unique<Item[]>(blockSize));
+            (*this)[m_size++] = item;
+        }
+
+    private:
+        static constexpr int blockBits = 10;
+        static constexpr int blockSize = 1 << blockBits;
+        static constexpr int blockMask = blockSize - 1;
+
+        std::vector<std::unique_ptr<Item[]>> m_blocks;
+        int m_size = 0;
+    };
 
     struct Range
     {
@@ -60,8 +90,8 @@ private:
     /// The indexes of the elements of that name, in order.
     [[nodiscard]] const std::vector<int> &elementsNamed(QStringView name);
 
-    std::deque<Element> m_elements;
-    std::deque<Attribute> m_attributes;
+    Blocks<Element> m_elements;
+    Blocks<Attribute> m_attributes;
     QString m_words;                       ///< Names and attribute values.
     std::array<Range, 1024> m_recentWords; ///< By their hash. The same few words fill most of a document.
     QString m_text;
