@@ -59,13 +59,9 @@ TEST(ImportValues, ReadsALearningTime)
 TEST(ImportValues, SplitsOutcomesIntoVerbAndText)
 {
     QStringList found;
-    for (const JSONValue &outcome : outcomes("- Analyser : les causes\n• Comparer: a : b;; - | Seul | Situer : x"))
-        found.append(QStringList{outcome["verb"].toString(), outcome["text"].toString(), outcome["category"].toString(),
-                                 outcome["categoryLabel"].toString()}
-                         .join('/'));
-    // A verb of the Bloom catalogue tells its level.
-    EXPECT_EQ(found, (QStringList{"Analyser/les causes/analyser/Analyser", "Comparer/a : b/comprendre/Comprendre",
-                                  "/Seul//", "Situer/x//"}));
+    for (const JSONValue &outcome : outcomes("- Analyser : les causes\n• Comparer: a : b;; - | Seul"))
+        found.append(outcome["verb"].toString() + '/' + outcome["text"].toString());
+    EXPECT_EQ(found, (QStringList{"Analyser/les causes", "Comparer/a : b", "/Seul"}));
 }
 
 TEST(ImportValues, FindsALevelOnlyWithinItsSystem)

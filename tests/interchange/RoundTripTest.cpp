@@ -171,16 +171,6 @@ TEST(RoundTrip, AnEditedDocumentIsReadFromWhatItShows)
     }
 }
 
-TEST(RoundTrip, AnEditedDocumentKeepsTheBloomLevelsThatItsVerbsTell)
-{
-    const Scenario lesson = SampleScenarios::lesson();
-    for (const auto &[format, name] : {std::pair{Html, "a.html"}, {Word, "a.docx"}}) {
-        const Scenario imported = decode(edited(exported(lesson, format), format, "plateaux", "assiettes"), name);
-        ASSERT_NE(imported, lesson) << name;
-        EXPECT_EQ(without(imported.meta()["sliders"], {"id"}), without(lesson.meta()["sliders"], {"id"})) << name;
-    }
-}
-
 TEST(RoundTrip, APageWithFormulasCanBeEditedToo)
 {
     const QString spaced = "Deux  espaces,\tune tabulation.";

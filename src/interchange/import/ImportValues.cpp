@@ -5,7 +5,6 @@
 #include "interchange/import/CompetencyAliases.h"
 #include "interchange/import/ImportBudget.h"
 #include "interchange/layout/DecimalText.h"
-#include "model/BloomCategory.h"
 #include "model/SchoolCatalog.h"
 
 using namespace ImportValues;
@@ -175,27 +174,6 @@ void ImportValues::dayHours(const QString &text, Scenario &scenario)
         scenario.setMetaValue("dayHours", hours);
 }
 
-namespace {
-
-/// Documents show the Bloom level of an outcome only through its verb, which belongs to one level of the catalogue.
-JSONObject withLevel(JSONObject outcome)
-{
-    const Result<QList<BloomCategory>> &catalog = BloomCategory::bundled();
-    if (!catalog)
-        return outcome;
-    const QList<BloomCategory> &levels = catalog.value();
-    const QString verb = Unicode::normalized(outcome["verb"].toString());
-    const auto level =
-        std::ranges::find_if(levels, [&](const BloomCategory &level) { return level.verbs.contains(verb); });
-    if (level != levels.end()) {
-        outcome.set("category", level->id);
-        outcome.set("categoryLabel", level->label);
-    }
-    return outcome;
-}
-
-}
-
 JSONArray ImportValues::outcomes(const QString &text)
 {
     JSONArray found;
@@ -204,7 +182,7 @@ JSONArray ImportValues::outcomes(const QString &text)
         const QString line = trimmed(piece.sliced(hasBullet ? 1 : 0));
         const qsizetype colon = line.indexOf(':');
         if (colon >= 0)
-            found.append(withLevel(outcome(trimmed(line.sliced(colon + 1)), trimmed(line.first(colon)))));
+            found.append(outcome(trimmed(line.sliced(colon + 1)), trimmed(line.first(colon))));
         else if (!line.isEmpty())
             found.append(outcome(line, {}));
     }

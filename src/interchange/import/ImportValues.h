@@ -32,8 +32,7 @@ void learningTime(const QString &text, Scenario &scenario);
 /// Sets the hours of a day of learning, when the text is a number that a day can hold.
 void dayHours(const QString &text, Scenario &scenario);
 
-/// One outcome for each piece between bars, semicolons and line breaks: "Analyser : les causes". A verb of the Bloom
-/// catalogue brings its level.
+/// One outcome for each piece between bars, semicolons and line breaks: "Analyser : les causes".
 [[nodiscard]] JSONArray outcomes(const QString &text);
 [[nodiscard]] JSONObject outcome(const QString &text, const QString &verb);
 
