@@ -15,6 +15,9 @@ class Sheet : public QDialog
 public:
     Sheet(const QString &title, QWidget *opener);
 
+    /// A sheet opens whole on the screen, even one larger than a small screen.
+    void setVisible(bool visible) override;
+
 protected:
     /// The sheet opens at its ideal size, or smaller where the window or the screen lacks room.
     void setSizes(QSize minimum, QSize ideal);

@@ -1,0 +1,110 @@
+#include "app/AppTest.h"
+#include "app/LaunchView.h"
+#include "discovery/TemplateLibrary.h"
+#include "insights/TimelineConfiguration.h"
+#include "interchange/views/ScenarioExportView.h"
+#include "site/account/views/ScenarioShareSheet.h"
+#include "site/sync/views/CollaborationToolbarButton.h"
+#include "support/SampleScenarios.h"
+#include "ui/markdown/MarkdownEditorSheet.h"
+
+#include <QAbstractScrollArea>
+#include <QScreen>
+
+// These tests run on a screen that a scale factor makes smaller than the windows' own minimum sizes, as a laptop's
+// is at 150 or 200 %. On a large screen they hold too.
+
+namespace {
+
+/// The teacher can reach a control that lies inside its window, or inside an area that scrolls to it and lies
+/// inside the window in turn.
+bool isReachable(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(parent);
+        if (area && area->viewport()->isAncestorOf(widget))
+            return isReachable(area, window);
+    }
+    const QRect place(widget->mapTo(window, QPoint()), widget->size());
+    return window->rect().adjusted(-1, -1, 1, 1).contains(place);
+}
+
+QStringList unreachableControls(const QWidget *window)
+{
+    QStringList unreachable;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        const bool isControl = control->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton *>(control);
+        if (isControl && control->isVisibleTo(window) && !isReachable(control, window))
+            unreachable << control->metaObject()->className() + (" " + control->accessibleName());
+    }
+    return unreachable;
+}
+
+/// Whole on the screen, title bar included, with every control within reach.
+void expectWhole(QWidget *window)
+{
+    Drive::await("the window on screen", [window] { return window->isVisible() && !window->frameGeometry().isNull(); });
+    Drive::settle();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->windowTitle().toStdString() << ": " << window->frameGeometry().x() << ","
+        << window->frameGeometry().y() << " " << window->frameGeometry().width() << "×"
+        << window->frameGeometry().height() << " on " << screen.width() << "×" << screen.height();
+    EXPECT_EQ(unreachableControls(window), QStringList()) << window->windowTitle().toStdString();
+}
+
+}
+
+using SmallScreenTest = AppTest;
+
+TEST_F(SmallScreenTest, EveryWindowOpensWholeWithEveryControlWithinReach)
+{
+    launch();
+    auto *launchWindow = Drive::window<LaunchView>();
+    expectWhole(launchWindow);
+    const QList<std::array<QString, 3>> commands{
+        {"Édition", "Réglages…", "Réglages"},
+        {"Aide", "Aide de Trevalune", "Aide de Trevalune"},
+        {"Aide", "Licence et crédits", "Licence et crédits"},
+        {"Aide", "À propos de Trevalune", "À propos de Trevalune"},
+        {"Fichier", "Mon compte et mes scénarios…", "Mon compte et mes scénarios"},
+    };
+    for (const auto &[menu, item, title] : commands) {
+        chooseCommand(launchWindow, menu, item);
+        Drive::await(title, [&] {
+            return QApplication::activeWindow() && QApplication::activeWindow()->windowTitle() == title;
+        });
+        expectWhole(QApplication::activeWindow());
+        QApplication::activeWindow()->close();
+    }
+
+    EditorView *window = launchOn(SampleScenarios::lesson());
+    expectWhole(window);
+    window->state().showAssistant().set(true);
+    expectWhole(window);
+    window->state().pane().set(StudioPane::Chronology);
+    expectWhole(window);
+}
+
+TEST_F(SmallScreenTest, EverySheetOpensWholeWithEveryControlWithinReach)
+{
+    EditorView *window = launchOn(SampleScenarios::lesson(), {"--collaboration-demo"});
+    const auto expectSheet = [](QWidget *shown) {
+        expectWhole(shown);
+        const QPointer sheet = shown;
+        Drive::press(Qt::Key_Escape);
+        EXPECT_TRUE(Drive::waitUntil([sheet] { return !sheet || !sheet->isVisible(); }));
+    };
+    Drive::click(window, "Exporter");
+    expectSheet(Drive::window<ScenarioExportView>());
+    Drive::click(window, "Modèles");
+    expectSheet(Drive::window<TemplateLibrary>());
+    Drive::click(Drive::find<CollaborationToolbarButton>(window));
+    expectSheet(Drive::window<ScenarioShareSheet>());
+    Drive::click(window, "Agrandir et modifier : Description de l’activité");
+    expectSheet(Drive::window<MarkdownEditorSheet>());
+
+    window->state().pane().set(StudioPane::Chronology);
+    Drive::click(window, "Configurer les lignes");
+    expectSheet(Drive::window<TimelineConfiguration>());
+}
