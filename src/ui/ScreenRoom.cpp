@@ -91,14 +91,14 @@ void ScreenRoom::fit(QWidget *window)
     QLayout *layout = window->layout();
     if (layout && !window->property(scrollsProperty).toBool()) {
         layout->activate();
+        const QSize wanted = layout->totalSizeHint();
         const bool fixedByLayout = layout->sizeConstraint() == QLayout::SetFixedSize;
-        if (exceeds(layout->totalMinimumSize(), room) || (fixedByLayout && exceeds(layout->totalSizeHint(), room))) {
-            const QSize wanted = layout->totalSizeHint();
+        if (exceeds(layout->totalMinimumSize(), room))
             scrollContent(window);
-            if (fixedByLayout) {
-                window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-                window->setFixedSize(wanted.boundedTo(room));
-            }
+        // A window as large as its content asks becomes as large as the room lets it be.
+        if (fixedByLayout && exceeds(wanted, room)) {
+            window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+            window->setFixedSize(wanted.boundedTo(room));
         }
     }
     QSize maximum = window->maximumSize();
@@ -120,10 +120,10 @@ void ScreenRoom::placeInMiddle(QWidget *window)
 void ScreenRoom::placeAround(QWidget *window, QPoint centre)
 {
     const QRect room = of(window);
-    const QMargins frame = frameOf(window);
     QRect inside(QPoint(), window->size().boundedTo(room.size()));
     inside.moveCenter(centre);
     inside.moveLeft(std::clamp(inside.left(), room.left(), room.right() - inside.width() + 1));
     inside.moveTop(std::clamp(inside.top(), room.top(), room.bottom() - inside.height() + 1));
-    window->move(inside.topLeft() - QPoint(frame.left(), frame.top()));
+    // Only the window's own area has a place that does not depend on whether its frame is known yet.
+    window->setGeometry(inside);
 }
