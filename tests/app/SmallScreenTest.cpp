@@ -4,11 +4,11 @@
 #include "insights/TimelineConfiguration.h"
 #include "interchange/views/ScenarioExportView.h"
 #include "site/account/views/ScenarioShareSheet.h"
-#include "site/sync/views/CollaborationToolbarButton.h"
 #include "support/SampleScenarios.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
 
 #include <QAbstractScrollArea>
+#include <QMenu>
 #include <QScreen>
 
 // These tests run on a screen that a scale factor makes smaller than the windows' own minimum sizes, as a laptop's
@@ -53,6 +53,25 @@ void expectWhole(QWidget *window)
     EXPECT_EQ(unreachableControls(window), QStringList()) << window->windowTitle().toStdString();
 }
 
+/// Clicks a button of the editor's toolbar, or chooses it from the menu into which the toolbar folded it.
+void useToolbar(QWidget *window, const QString &name)
+{
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    const auto shown = std::ranges::find_if(buttons, [&](const QAbstractButton *button) {
+        return button->isVisible() && button->accessibleName().startsWith(name);
+    });
+    if (shown != buttons.end())
+        return Drive::click(*shown);
+    Drive::click(window, "Plus d’actions");
+    Drive::await("the menu", [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; });
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    const QList<QAction *> items = menu->actions();
+    const auto item =
+        std::ranges::find_if(items, [&](const QAction *action) { return action->text().startsWith(name); });
+    ASSERT_NE(item, items.end()) << name.toStdString();
+    Drive::click(menu, menu->actionGeometry(*item).center());
+}
+
 }
 
 using SmallScreenTest = AppTest;
@@ -95,11 +114,11 @@ TEST_F(SmallScreenTest, EverySheetOpensWholeWithEveryControlWithinReach)
         Drive::press(Qt::Key_Escape);
         EXPECT_TRUE(Drive::waitUntil([sheet] { return !sheet || !sheet->isVisible(); }));
     };
-    Drive::click(window, "Exporter");
+    useToolbar(window, "Exporter");
     expectSheet(Drive::window<ScenarioExportView>());
-    Drive::click(window, "Modèles");
+    useToolbar(window, "Modèles");
     expectSheet(Drive::window<TemplateLibrary>());
-    Drive::click(Drive::find<CollaborationToolbarButton>(window));
+    useToolbar(window, "Partager");
     expectSheet(Drive::window<ScenarioShareSheet>());
     Drive::click(window, "Agrandir et modifier : Description de l’activité");
     expectSheet(Drive::window<MarkdownEditorSheet>());
