@@ -11,6 +11,7 @@ namespace {
 /// The window manager's frame is not known before the window shows: leave room for one.
 constexpr QMargins assumedFrame(8, 32, 8, 8);
 constexpr auto scrollsProperty = "scrollsForLackOfRoom";
+constexpr QPoint cascadeStep(24, 24);
 
 QMargins frameOf(const QWidget *window)
 {
@@ -115,6 +116,16 @@ void ScreenRoom::placeInMiddle(QWidget *window)
 {
     fit(window);
     placeAround(window, of(window).center());
+    // A window of the same kind that is there already would be hidden exactly.
+    const QRect room = of(window);
+    const auto isCovered = [window] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [window](const QWidget *other) {
+            return other != window && other->isVisible() && other->metaObject() == window->metaObject()
+                   && other->geometry().topLeft() == window->geometry().topLeft();
+        });
+    };
+    while (isCovered() && room.contains(window->geometry().translated(cascadeStep)))
+        window->setGeometry(window->geometry().translated(cascadeStep));
 }
 
 void ScreenRoom::placeAround(QWidget *window, QPoint centre)

@@ -18,7 +18,8 @@ namespace ScreenRoom {
 /// taller than the room is put in an area that scrolls.
 void fit(QWidget *window);
 
-/// Places a window that has not been shown yet in the middle of the room, fitted to it.
+/// Places a window that has not been shown yet in the middle of the room, fitted to it, and a little lower and to
+/// the right of a window of its kind that is there already.
 void placeInMiddle(QWidget *window);
 
 /// Moves a window as near as it can be to being centred on `centre`, keeping it whole inside the room.

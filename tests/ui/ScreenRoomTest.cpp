@@ -67,6 +67,19 @@ TEST(ScreenRoom, ANewWindowOpensInTheMiddleOfTheScreenAndWhole)
     }
 }
 
+TEST(ScreenRoom, ASecondWindowOfTheSameKindDoesNotHideTheFirst)
+{
+    QWidget first;
+    QWidget second;
+    for (QWidget *window : {&first, &second}) {
+        window->resize(500, 400);
+        ScreenRoom::placeInMiddle(window);
+        Drive::activate(window);
+    }
+    EXPECT_NE(first.geometry().topLeft(), second.geometry().topLeft());
+    EXPECT_TRUE(screenRoom().contains(second.frameGeometry()));
+}
+
 TEST(ScreenRoom, ContentLargerThanTheScreenScrollsAndOtherContentIsLeftAlone)
 {
     QWidget ordinary;
