@@ -1,9 +1,10 @@
-#include "app/AppTest.h"
 #include "app/LaunchView.h"
+#include "app/SiteAppTest.h"
 #include "discovery/TemplateLibrary.h"
 #include "insights/TimelineConfiguration.h"
 #include "interchange/views/ScenarioExportView.h"
 #include "site/account/views/ScenarioShareSheet.h"
+#include "site/account/views/ScenarioSyncSheet.h"
 #include "support/SampleScenarios.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
 
@@ -126,4 +127,24 @@ TEST_F(SmallScreenTest, EverySheetOpensWholeWithEveryControlWithinReach)
     window->state().pane().set(StudioPane::Chronology);
     Drive::click(window, "Configurer les lignes");
     expectSheet(Drive::window<TimelineConfiguration>());
+}
+
+using SmallScreenSiteTest = SiteAppTest;
+
+TEST_F(SmallScreenSiteTest, TheAccountWindowAndTheSyncSheetOpenWholeWhenSignedIn)
+{
+    launchSignedIn();
+    app->documents().open(folder.write("Les volcans.json", fileOf(titled("Les volcans"))));
+    EditorView *window = editor();
+    useToolbar(window, "Synchroniser");
+    auto *sheet = Drive::window<ScenarioSyncSheet>();
+    expectWhole(sheet);
+    sheet->close();
+
+    chooseCommand(window, "Fichier", "Mon compte et mes scénarios…");
+    Drive::await("the account window", [] {
+        return QApplication::activeWindow()
+               && QApplication::activeWindow()->windowTitle() == "Mon compte et mes scénarios";
+    });
+    expectWhole(QApplication::activeWindow());
 }
