@@ -106,9 +106,10 @@ void DurationField::placeNumber()
     const Metrics metrics = metricsOf(m_look);
     QRect frame = metrics.number;
     if (m_look == Look::Chip) {
+        // A number that fits the usual room keeps it; a longer one is given a little more, off the clock.
         const int padding = fieldPadding + clockGap;
         const int widest = m_number->fontMetrics().horizontalAdvance(widestShownWhole) + caretRoom + padding;
-        const int needed = numberWidth() + padding;
+        const int needed = numberWidth() <= frame.width() ? frame.width() : numberWidth() + padding;
         const int extra = std::clamp(needed, frame.width(), std::max(widest, frame.width())) - frame.width();
         setFixedSize(metrics.size + QSize(extra, 0));
         frame.setWidth(frame.width() + extra);
