@@ -12,9 +12,12 @@ Sheet::Sheet(const QString &title, QWidget *opener)
 
 void Sheet::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    const bool opens = visible && !isVisible();
+    if (opens)
         ScreenRoom::fit(this);
     QDialog::setVisible(visible);
+    if (opens && parentWidget())
+        ScreenRoom::placeAround(this, parentWidget()->window()->frameGeometry().center());
 }
 
 void Sheet::setSizes(QSize minimum, QSize ideal)

@@ -15,7 +15,7 @@ class Sheet : public QDialog
 public:
     Sheet(const QString &title, QWidget *opener);
 
-    /// A sheet opens whole on the screen, even one larger than a small screen.
+    /// A sheet opens in the middle of its window, and whole on the screen, even one larger than a small screen.
     void setVisible(bool visible) override;
 
 protected:
