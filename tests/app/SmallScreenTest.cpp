@@ -1,6 +1,8 @@
 #include "app/LaunchView.h"
 #include "app/SiteAppTest.h"
+#include "board/competencies/CompetencySheet.h"
 #include "discovery/TemplateLibrary.h"
+#include "insights/BloomEditor.h"
 #include "insights/TimelineConfiguration.h"
 #include "interchange/views/ScenarioExportView.h"
 #include "site/account/views/ScenarioShareSheet.h"
@@ -124,9 +126,15 @@ TEST_F(SmallScreenTest, EverySheetOpensWholeWithEveryControlWithinReach)
     Drive::click(window, "Agrandir et modifier : Description de l’activité");
     expectSheet(Drive::window<MarkdownEditorSheet>());
 
+    Drive::click(window, "Choisir les compétences");
+    expectSheet(Drive::window<CompetencySheet>());
+
     window->state().pane().set(StudioPane::Chronology);
     Drive::click(window, "Configurer les lignes");
     expectSheet(Drive::window<TimelineConfiguration>());
+    window->state().pane().set(StudioPane::Settings);
+    Drive::click(window, "Ajouter un acquis");
+    expectSheet(Drive::window<BloomEditor>());
 }
 
 using SmallScreenSiteTest = SiteAppTest;
