@@ -102,6 +102,8 @@ TEST_F(SmallScreenTest, EveryWindowOpensWholeWithEveryControlWithinReach)
 
     EditorView *window = launchOn(SampleScenarios::lesson());
     expectWhole(window);
+    EXPECT_EQ(qobject_cast<QAbstractScrollArea *>(window->centralWidget()), nullptr)
+        << "the editor's panes scroll and its toolbar folds; the window does not scroll as a whole";
     window->state().showAssistant().set(true);
     expectWhole(window);
     window->state().pane().set(StudioPane::Chronology);
