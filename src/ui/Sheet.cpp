@@ -20,6 +20,13 @@ void Sheet::setVisible(bool visible)
         ScreenRoom::placeAround(this, parentWidget()->window()->frameGeometry().center());
 }
 
+void Sheet::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        ScreenRoom::placeAround(this, geometry().center());
+}
+
 void Sheet::setSizes(QSize minimum, QSize ideal)
 {
     constexpr QSize clearance(48, 48);

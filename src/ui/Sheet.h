@@ -19,6 +19,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    /// One that grows, as a proposal or a list comes, stays whole on the screen: its buttons stay within reach.
+    void resizeEvent(QResizeEvent *event) override;
+
     /// The sheet opens at its ideal size, or smaller where the window or the screen lacks room.
     void setSizes(QSize minimum, QSize ideal);
 

@@ -115,6 +115,23 @@ TEST(ScreenRoom, ASheetOpensWholeOverAWindowAtTheEdgeOfTheScreen)
     }
 }
 
+TEST(ScreenRoom, ASheetThatGrowsStaysWholeOnTheScreen)
+{
+    QWidget window;
+    window.resize(400, 300);
+    Drive::activate(&window);
+    window.move(screenRoom().center().x(), screenRoom().bottom() - 350);
+    Drive::await("the window low on the screen", [&] { return window.y() > screenRoom().center().y(); });
+    auto *sheet = new Dialog(&window, {300, 200});
+    sheet->open();
+    expectWhole(sheet);
+    sheet->layout()->itemAt(0)->widget()->setMinimumHeight(screenRoom().height() * 2 / 3);
+    Drive::await("the sheet grown", [sheet] { return sheet->height() > screenRoom().height() * 2 / 3; });
+    Drive::settle();
+    EXPECT_TRUE(screenRoom().contains(sheet->frameGeometry())) << sheet->frameGeometry().bottom();
+    sheet->close();
+}
+
 TEST(StudioSplitter, TheMainColumnGivesWayWhereTheSideColumnsLeaveItTooLittle)
 {
     auto *main = new QWidget;
