@@ -17,6 +17,7 @@
 #include "site/account/SiteAccountModel.h"
 #include "site/account/views/SiteAccountView.h"
 #include "ui/Alert.h"
+#include "ui/ScreenRoom.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -196,8 +197,11 @@ void TrevaluneApp::openRescuedFiles(const QStringList &paths)
 
 void TrevaluneApp::showEditor(const DocumentController::Document &document)
 {
-    if (!m_editors.contains(document.get()))
-        track(*m_editors.insert(document.get(), new EditorView(document, m_context)));
+    if (!m_editors.contains(document.get())) {
+        auto *editor = new EditorView(document, m_context);
+        ScreenRoom::placeInMiddle(editor);
+        track(*m_editors.insert(document.get(), editor));
+    }
     Windows::bringToFront(m_editors[document.get()]);
 }
 
@@ -216,7 +220,7 @@ void TrevaluneApp::openWindow(AppWindow id)
     if (!window || window->isHidden()) {
         window = makeWindow(id);
         window->setAttribute(Qt::WA_DeleteOnClose);
-        Windows::placeInMiddle(window);
+        ScreenRoom::placeInMiddle(window);
         track(window);
     }
     Windows::bringToFront(window);

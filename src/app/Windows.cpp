@@ -1,13 +1,13 @@
 #include "app/Windows.h"
 
-#include <QGuiApplication>
+#include "ui/ScreenRoom.h"
+
 #include <QInputMethod>
-#include <QScreen>
 
 namespace {
 
-/// Keeps a sheet in the middle of its window. One that opens together with the window would otherwise stay where
-/// that was before the window manager placed it.
+/// Keeps a sheet in the middle of its window, and whole on the screen. One that opens together with the window would
+/// otherwise stay where that was before the window manager placed it.
 class SheetCentring : public QObject
 {
 public:
@@ -17,7 +17,7 @@ public:
     {
         const auto *window = static_cast<QWidget *>(watched);
         if (QWidget *sheet = event->type() == QEvent::Move ? Windows::sheetOf(window) : nullptr)
-            sheet->move(window->frameGeometry().center() - sheet->rect().center());
+            ScreenRoom::placeAround(sheet, window->frameGeometry().center());
         return false;
     }
 };
@@ -32,19 +32,6 @@ void Windows::bringToFront(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-void Windows::placeInMiddle(QWidget *window)
-{
-    const QWidget *active = QApplication::activeWindow();
-    const QRect screen = (active ? active->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    // The window manager's frame is not known before the window shows: leave room for one.
-    constexpr QMargins frame(8, 32, 8, 8);
-    const QRect room = screen.marginsRemoved(frame);
-    window->resize(window->size().boundedTo(room.size()));
-    QRect inside(QPoint(), window->size());
-    inside.moveCenter(room.center());
-    window->move(inside.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 QWidget *Windows::sheetOf(const QWidget *window)

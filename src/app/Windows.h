@@ -8,10 +8,6 @@ namespace Windows {
 /// Shows the window, even a minimised one, and gives it the keyboard.
 void bringToFront(QWidget *window);
 
-/// Places a window that has not been shown yet in the middle of the screen that the teacher works on, as a whole:
-/// one taller or wider than the screen is made to fit.
-void placeInMiddle(QWidget *window);
-
 /// The sheet or the file dialog that blocks the window; null when there is none.
 [[nodiscard]] QWidget *sheetOf(const QWidget *window);
 

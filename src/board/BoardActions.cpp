@@ -18,10 +18,11 @@ void confirmRemoval(const QString &question, void (*remove)(Scenario &, const QS
 }
 
 BoardActions::BoardActions(Binding<Scenario> scenario, Binding<std::optional<QString>> focusMoment, Animator animator,
-                           QWidget *board)
+                           Revealer revealActivity, QWidget *board)
     : m_scenario(std::move(scenario))
     , m_focusMoment(std::move(focusMoment))
     , m_animator(std::move(animator))
+    , m_revealActivity(std::move(revealActivity))
     , m_board(board)
 {
 }
@@ -51,6 +52,11 @@ void BoardActions::askToRemoveMoment(const Binding<Scenario> &scenario, const QS
 void BoardActions::addActivity(const QString &momentID) const
 {
     editAnimated([&](Scenario &scenario) { BoardEdits::addActivity(scenario, momentID); });
+    // The new activity is the moment's last.
+    for (const Moment &moment : m_scenario.get().moments()) {
+        if (moment.id() == momentID && !moment.activities().isEmpty())
+            return m_revealActivity(moment.activities().constLast().id());
+    }
 }
 
 void BoardActions::duplicateActivity(const QString &id) const

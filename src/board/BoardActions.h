@@ -12,10 +12,12 @@ class BoardActions
 public:
     /// Runs a change that makes cards move.
     using Animator = std::function<void(const std::function<void()> &change)>;
+    /// Brings an activity into view.
+    using Revealer = std::function<void(const QString &activityID)>;
 
     /// Questions and menus belong to `board`, so they outlive the card that asked for them.
     BoardActions(Binding<Scenario> scenario, Binding<std::optional<QString>> focusMoment, Animator animator,
-                 QWidget *board);
+                 Revealer revealActivity, QWidget *board);
 
     [[nodiscard]] const Binding<Scenario> &scenario() const { return m_scenario; }
 
@@ -25,6 +27,7 @@ public:
     void moveMoment(const QString &id, int offset) const;
     static void askToRemoveMoment(const Binding<Scenario> &scenario, const QString &id, QWidget *opener);
 
+    /// Also reveals the new activity.
     void addActivity(const QString &momentID) const;
     void duplicateActivity(const QString &id) const;
     void moveActivity(const QString &id, int offset) const;
@@ -43,5 +46,6 @@ private:
     Binding<Scenario> m_scenario;
     Binding<std::optional<QString>> m_focusMoment;
     Animator m_animator;
+    Revealer m_revealActivity;
     QWidget *m_board;
 };

@@ -61,17 +61,27 @@ void BoardScrollArea::setHeader(QWidget *header)
 
 void BoardScrollArea::reveal(const QString &momentID)
 {
-    const std::optional<QPoint> target = positionOf(momentID);
+    glideTo([this, momentID] { return positionOf(momentID); });
+}
+
+void BoardScrollArea::revealActivity(const QString &activityID)
+{
+    glideTo([this, activityID] { return positionShowing(activityID); });
+}
+
+void BoardScrollArea::glideTo(const Sight &sight)
+{
+    const std::optional<QPoint> target = sight();
     if (!target)
         return;
     // From far away, only the last stretch is shown: what lies in between need not be built.
     const QPoint distance = scrollPosition() - *target;
     const QPoint lag(std::clamp(distance.x(), -width(), width()), std::clamp(distance.y(), -height(), height()));
     m_glide.stop();
-    m_glideTarget = momentID;
+    m_glideTarget = sight;
     m_glide.setKeyValues({{0, lag}, {1, QPoint()}});
     m_glide.start();
-    scrollNear(momentID, lag);
+    scrollNear(sight, lag);
 }
 
 void BoardScrollArea::setContent(QWidget *content)
@@ -93,7 +103,7 @@ void BoardScrollArea::setContent(QWidget *content)
     content->show();
     scrollTo({});
     if (wasReading)
-        scrollNear(*wasReading, {});
+        scrollNear([this, id = *wasReading] { return positionOf(id); }, {});
 }
 
 bool BoardScrollArea::focusNextPrevChild(bool next)
@@ -154,6 +164,24 @@ std::optional<QPoint> BoardScrollArea::positionOf(const QString &momentID) const
     const int x = m_layer->arrangement().mode == BoardMode::Columns ? corner.x() : scrollPosition().x();
     return QPoint(std::min(x, horizontalScrollBar()->maximum()),
                   std::min(m_headerHeight + corner.y(), verticalScrollBar()->maximum()));
+}
+
+std::optional<QPoint> BoardScrollArea::positionShowing(const QString &activityID) const
+{
+    if (!m_layer)
+        return std::nullopt;
+    for (const BoardLayout::Block &block : m_layer->arrangement().blocks) {
+        const auto row = std::ranges::find(block.activities, activityID, &BoardLayout::Row::id);
+        if (row == block.activities.end())
+            continue;
+        const QRect area = row->frame.translated(-viewOfContent().topLeft()) + aroundFocus;
+        const QPoint move(shiftInto(area.left(), area.right(), viewport()->width()),
+                          shiftInto(area.top(), area.bottom(), viewport()->height()));
+        const QPoint position = scrollPosition() + move;
+        return QPoint(std::clamp(position.x(), 0, horizontalScrollBar()->maximum()),
+                      std::clamp(position.y(), 0, verticalScrollBar()->maximum()));
+    }
+    return std::nullopt;
 }
 
 /// Nothing when that is the scenario's very first moment, or when there is none.
@@ -222,10 +250,10 @@ void BoardScrollArea::scrollTo(QPoint position)
     arrange();
 }
 
-void BoardScrollArea::scrollNear(const QString &momentID, QPoint lag)
+void BoardScrollArea::scrollNear(const Sight &sight, QPoint lag)
 {
     for (int round = 0; round < maximumCorrections; ++round) {
-        const std::optional<QPoint> target = positionOf(momentID);
+        const std::optional<QPoint> target = sight();
         if (!target || *target + lag == scrollPosition())
             return;
         scrollTo(*target + lag);

@@ -20,6 +20,9 @@ public:
     /// Glides until this moment is at the top of the view, and in columns at its leading edge.
     void reveal(const QString &momentID);
 
+    /// Glides the least that shows this activity whole, or its top when it is taller than the view.
+    void revealActivity(const QString &activityID);
+
 protected:
     /// Takes what stands under the header, a `BoardLayer` or any other widget, in place of what stood there.
     void setContent(QWidget *content);
@@ -39,13 +42,18 @@ protected:
 private:
     [[nodiscard]] QPoint scrollPosition() const;
     [[nodiscard]] QRect viewOfContent() const;
+    /// Where the view would be to show the place in question; nothing when it is not on the board.
+    using Sight = std::function<std::optional<QPoint>()>;
+
     [[nodiscard]] std::optional<QPoint> positionOf(const QString &momentID) const;
+    [[nodiscard]] std::optional<QPoint> positionShowing(const QString &activityID) const;
+    void glideTo(const Sight &sight);
     [[nodiscard]] std::optional<QString> firstMomentInView() const;
     void arrange();
     bool fitContent();
     void setBars(QSize contentSize, QPoint position);
     void scrollTo(QPoint position);
-    void scrollNear(const QString &momentID, QPoint lag);
+    void scrollNear(const Sight &sight, QPoint lag);
     void followFocus(QWidget *from, QWidget *to);
 
     QWidget *m_header = nullptr;
@@ -54,5 +62,5 @@ private:
     int m_headerHeight = 0;
     bool m_arranging = false;
     QVariantAnimation m_glide;
-    QString m_glideTarget;
+    Sight m_glideTarget;
 };

@@ -15,6 +15,11 @@ namespace {
 constexpr double shortestTypedDuration = 1;
 constexpr int unitGap = 3;
 constexpr int caretRoom = 2;
+/// A card's chip widens for numbers up to this long, so that 100000 shows whole beside its unit.
+constexpr auto widestShownWhole = "000000";
+/// What the field takes around its text, and the gap that keeps a widened number off the clock.
+constexpr int fieldPadding = 4;
+constexpr int clockGap = 2;
 
 struct Metrics
 {
@@ -70,7 +75,7 @@ void DurationField::paintEvent(QPaintEvent *)
     const Metrics metrics = metricsOf(m_look);
     const QColor secondary = ink(palette(), Ink::Secondary);
     QPainter painter(this);
-    const QRect fill = showsUnit() ? metrics.fill : rect();
+    const QRect fill = m_look == Look::Chip || !showsUnit() ? rect() : metrics.fill;
     Surfaces::fill(painter, fill, metrics.radius, primary(palette(), metrics.fillOpacity));
     Surfaces::paintFocusRing(painter, fill, metrics.radius, palette(), m_number->hasFocus());
     if (m_look == Look::Chip)
@@ -78,23 +83,39 @@ void DurationField::paintEvent(QPaintEvent *)
     if (!showsUnit())
         return;
 
-    const int unitLeft = m_look == Look::Chip ? metrics.number.right() : metrics.fill.right() + 1;
+    const int unitLeft = m_look == Look::Chip ? m_number->geometry().right() : metrics.fill.right() + 1;
     painter.setFont(StudioStyle::font(TextStyle::Caption));
     painter.setPen(secondary);
     painter.drawText(rect().adjusted(unitLeft + unitGap, 1, 0, 0), Qt::AlignVCenter, "min");
 }
 
-/// A long number takes the room of its unit, or 10000 would show as 0000.
+/// In a grid cell a long number takes the room of its unit, or 10000 would show as 0000.
 bool DurationField::showsUnit() const
 {
-    return m_number->fontMetrics().horizontalAdvance(m_number->text()) + caretRoom <= metricsOf(m_look).number.width();
+    return m_look == Look::Chip || numberWidth() <= metricsOf(m_look).number.width();
 }
 
+int DurationField::numberWidth() const
+{
+    return m_number->fontMetrics().horizontalAdvance(m_number->text()) + caretRoom;
+}
+
+/// On a card the chip grows with the number rather than hide the unit.
 void DurationField::placeNumber()
 {
-    QRect frame = metricsOf(m_look).number;
-    if (!showsUnit())
+    const Metrics metrics = metricsOf(m_look);
+    QRect frame = metrics.number;
+    if (m_look == Look::Chip) {
+        // A number that fits the usual room keeps it; a longer one is given a little more, off the clock.
+        const int padding = fieldPadding + clockGap;
+        const int widest = m_number->fontMetrics().horizontalAdvance(widestShownWhole) + caretRoom + padding;
+        const int needed = numberWidth() <= frame.width() ? frame.width() : numberWidth() + padding;
+        const int extra = std::clamp(needed, frame.width(), std::max(widest, frame.width())) - frame.width();
+        setFixedSize(metrics.size + QSize(extra, 0));
+        frame.setWidth(frame.width() + extra);
+    } else if (!showsUnit()) {
         frame.setRight(rect().right() - unitGap);
+    }
     m_number->setGeometry(frame);
     update();
 }

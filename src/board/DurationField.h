@@ -25,6 +25,7 @@ protected:
 
 private:
     [[nodiscard]] bool showsUnit() const;
+    [[nodiscard]] int numberWidth() const;
     void placeNumber();
 
     Look m_look;

@@ -16,7 +16,8 @@ constexpr int cardMilliseconds = 400;
 ScenarioBoard::ScenarioBoard(const Binding<Scenario> &scenario, const Binding<std::optional<QString>> &focusMoment,
                              const Binding<QString> &layout, EditorContext context, QWidget *parent)
     : BoardScrollArea(parent)
-    , m_actions(scenario, focusMoment, std::bind_front(&ScenarioBoard::animate, this), this)
+    , m_actions(scenario, focusMoment, std::bind_front(&ScenarioBoard::animate, this),
+                std::bind_front(&ScenarioBoard::revealWhenArrived, this), this)
     , m_layout(layout)
     , m_context(std::move(context))
 {
@@ -85,4 +86,11 @@ void ScenarioBoard::animate(const std::function<void()> &change)
     } else {
         change();
     }
+}
+
+/// Once the cards have made room for it.
+void ScenarioBoard::revealWhenArrived(const QString &activityID)
+{
+    const bool moves = layer() && layer()->arrangement().mode != BoardMode::Grid;
+    QTimer::singleShot(moves ? cardMilliseconds : 0, this, [this, activityID] { revealActivity(activityID); });
 }

@@ -24,6 +24,7 @@ private:
     [[nodiscard]] QWidget *makeEmptyState();
     [[nodiscard]] BoardLayer *makeLayer(BoardMode mode);
     void animate(const std::function<void()> &change);
+    void revealWhenArrived(const QString &activityID);
 
     BoardActions m_actions;
     Binding<QString> m_layout;

@@ -15,7 +15,13 @@ class Sheet : public QDialog
 public:
     Sheet(const QString &title, QWidget *opener);
 
+    /// A sheet opens in the middle of its window, and whole on the screen, even one larger than a small screen.
+    void setVisible(bool visible) override;
+
 protected:
+    /// One that grows, as a proposal or a list comes, stays whole on the screen: its buttons stay within reach.
+    void resizeEvent(QResizeEvent *event) override;
+
     /// The sheet opens at its ideal size, or smaller where the window or the screen lacks room.
     void setSizes(QSize minimum, QSize ideal);
 

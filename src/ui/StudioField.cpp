@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -93,6 +94,8 @@ void StudioField::focusOutEvent(QFocusEvent *event)
     PlainTextEdit::focusOutEvent(event);
     if (textCursor().hasSelection() && (isByTabKey(*event) || event->reason() == Qt::MouseFocusReason))
         select({selection().start, 0});
+    if (m_lines == Lines::Single)
+        horizontalScrollBar()->setValue(0);
 }
 
 void StudioField::keyPressEvent(QKeyEvent *event)
@@ -101,6 +104,25 @@ void StudioField::keyPressEvent(QKeyEvent *event)
         event->ignore();
     else
         PlainTextEdit::keyPressEvent(event);
+}
+
+/// Only the editor can draw a caret or a selection, and it never elides.
+void StudioField::paintEvent(QPaintEvent *event)
+{
+    if (!isCut())
+        return PlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Text));
+    const QString line = text().replace('\n', ' ');
+    painter.drawText(viewport()->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QFontMetricsF(font()).elidedText(line, Qt::ElideRight, viewport()->width()));
+}
+
+bool StudioField::isCut() const
+{
+    return m_lines == Lines::Single && !hasFocus() && !textCursor().hasSelection()
+           && QFontMetricsF(font()).horizontalAdvance(text()) > viewport()->width();
 }
 
 void StudioField::insertFromMimeData(const QMimeData *source)

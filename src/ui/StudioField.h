@@ -10,7 +10,7 @@ class StudioField : public PlainTextEdit
 
 public:
     enum class Lines {
-        Single,   ///< One line that scrolls sideways.
+        Single, ///< One line that scrolls sideways while it is edited, and otherwise ends in "…" when it lacks room.
         Wrapping, ///< Grows with its text, but Return adds no line: a title.
         Multiple, ///< From two lines to twenty.
     };
@@ -34,12 +34,14 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
     [[nodiscard]] int lineCount(int textWidth) const;
     [[nodiscard]] int heightOfLines(int count) const;
     void paintFill();
+    [[nodiscard]] bool isCut() const;
 
     Lines m_lines;
     Look m_look;

@@ -25,6 +25,8 @@ StudioSplitter::StudioSplitter(QWidget *parent)
 
 void StudioSplitter::addMainColumn(QWidget *column)
 {
+    m_main = column;
+    m_mainMinimum = column->minimumWidth();
     addWidget(column);
     setStretchFactor(count() - 1, 1);
 }
@@ -36,6 +38,34 @@ void StudioSplitter::addSideColumn(QWidget *column, Widths widths)
     const QList<int> previous = sizes();
     addWidget(column);
     setSizes(previous + QList{widths.ideal});
+}
+
+bool StudioSplitter::event(QEvent *event)
+{
+    // A side column that is shown or hidden asks for a new layout.
+    if (event->type() == QEvent::LayoutRequest)
+        yieldMainMinimum();
+    return QSplitter::event(event);
+}
+
+void StudioSplitter::resizeEvent(QResizeEvent *event)
+{
+    yieldMainMinimum();
+    QSplitter::resizeEvent(event);
+}
+
+void StudioSplitter::yieldMainMinimum()
+{
+    if (!m_main || m_mainMinimum == 0)
+        return;
+    int left = width();
+    for (int index = 0; index < count(); ++index) {
+        if (QWidget *column = widget(index); column != m_main && !column->isHidden())
+            left -= column->minimumWidth() + handleWidth();
+    }
+    const int minimum = std::clamp(left, 1, m_mainMinimum);
+    if (m_main->minimumWidth() != minimum)
+        m_main->setMinimumWidth(minimum);
 }
 
 QSplitterHandle *StudioSplitter::createHandle()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QSplitter>
 
-/// Columns parted by a hairline that can be dragged. The main column takes what the side columns leave.
+/// Columns parted by a hairline that can be dragged. The main column takes what the side columns leave: on a screen
+/// too small for every column's minimum width, its own minimum gives way first.
 class StudioSplitter : public QSplitter
 {
     Q_OBJECT
@@ -22,4 +24,12 @@ public:
 
 protected:
     QSplitterHandle *createHandle() override;
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void yieldMainMinimum();
+
+    QPointer<QWidget> m_main;
+    int m_mainMinimum = 0;
 };

@@ -1,23 +1,9 @@
 #include "app/AppTest.h"
 #include "app/LaunchView.h"
 #include "app/SettingsWindow.h"
-#include "app/Windows.h"
 #include "support/LoopbackServer.h"
 
 using SettingsTest = AppTest;
-
-TEST(Windows, ANewWindowOpensInTheMiddleOfTheScreenAndWhole)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const QSize size : {QSize(540, 668), screen.size() * 2}) {
-        QWidget window;
-        window.resize(size);
-        Windows::placeInMiddle(&window);
-        Drive::activate(&window);
-        EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.frameGeometry().bottom();
-        EXPECT_LE((window.frameGeometry().center() - screen.center()).manhattanLength(), 40);
-    }
-}
 
 TEST_F(SettingsTest, OpenFromTheMenuAndDoNotHoldUpQuitting)
 {

@@ -3,6 +3,7 @@
 #include "board/competencies/CompetencySheet.h"
 #include "ui/Alert.h"
 #include "ui/NumberField.h"
+#include "ui/StudioStyle.h"
 
 #include <QMenu>
 #include <QTextEdit>
@@ -112,6 +113,25 @@ TEST_P(Editing, UnknownValuesAreShownAsTheyStandUntilAChoiceReplacesThem)
 
 using EditingCards = Editing;
 IN_LAYOUTS(EditingCards, "columns");
+
+TEST_P(EditingCards, ADurationOfUpToSixDigitsShowsWholeBesideItsUnit)
+{
+    open(BoardSketch::scenario("A:a"));
+    auto *field = Drive::find<NumberField>(board.item("a"));
+    const QWidget *chip = field->parentWidget();
+    const int ordinaryWidth = chip->width();
+    const int unitWidth = QFontMetrics(StudioStyle::font(TextStyle::Caption)).horizontalAdvance("min");
+    for (const auto *typed : {"10", "100000", "12,5", "99999,5", "10"}) {
+        Drive::replaceText(field, typed);
+        Drive::press(Qt::Key_Return);
+        Drive::settle();
+        const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
+        EXPECT_GT(field->width() - 4, textWidth) << typed;
+        EXPECT_LE(field->geometry().right() + unitWidth, chip->width()) << typed;
+        EXPECT_TRUE(chip->parentWidget()->rect().contains(chip->geometry())) << typed;
+    }
+    EXPECT_EQ(chip->width(), ordinaryWidth) << "a short number keeps the chip at its size";
+}
 
 TEST_P(EditingCards, EmptiedNotesStayUntilTheirEditorCloses)
 {

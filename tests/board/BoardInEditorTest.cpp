@@ -176,6 +176,27 @@ TEST_P(BoardInEditor, TheSidebarAndTheTimelineRevealAMoment)
     awaitAtTop("m2");
 }
 
+TEST_P(BoardInEditor, ANewActivityIsRevealedWhole)
+{
+    const BoardDriver board = open(SampleScenarios::generated(30));
+    const QString moment = shown().moments().first().id();
+    // The end of the moment, with its button, just inside the bottom of the view.
+    QScrollBar *bar = Drive::find<ScenarioBoard>(window)->verticalScrollBar();
+    bar->setValue(bar->value() + board.frame(moment).bottom() - board.view().bottom() + 8);
+    board.rest();
+    Drive::click(Drive::findWidget(board.built(moment), {}, [](QWidget *widget) {
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        return button && (button->accessibleName() + button->text()).endsWith("Activité");
+    }));
+    const QString added = shown().moments().first().activities().last().id();
+    // A grid row is wider than the view: only its height counts.
+    Drive::await("the new activity in view", [&] {
+        const QRect view = this->board().view();
+        const QRect frame = this->board().frame(added);
+        return frame.top() >= view.top() && frame.bottom() <= view.bottom() && frame.left() < view.right();
+    });
+}
+
 TEST_P(BoardInEditor, ViewingWritesNothingAndShowsMarkupAsItStands)
 {
     const QString markup = "<b>x</b> & y";

@@ -130,6 +130,34 @@ TEST(StudioField, GrowsWithItsTextUpToItsLimit)
     EXPECT_TRUE(Drive::waitUntil([&] { return field->height() == 4 * oneLine; }));
 }
 
+TEST(StudioField, ATitleTooLongForItsLineEndsInAnEllipsisUnlessItIsEdited)
+{
+    const QString title = "Le passé composé avec être et avoir";
+    Store<QString> text(title);
+    auto *field = new StudioField("Titre", text.binding(), StudioField::Lines::Single, StudioField::Look::Plain);
+    Form form(field);
+    form.resize(160, 500);
+    Drive::settle();
+    const QString elided = QFontMetricsF(field->font()).elidedText(title, Qt::ElideRight, field->viewport()->width());
+    ASSERT_TRUE(elided.endsWith("…"));
+    // The same line, short enough to be drawn by the editor itself.
+    Store<QString> shortened(elided);
+    auto *reference =
+        new StudioField("Titre", shortened.binding(), StudioField::Lines::Single, StudioField::Look::Plain);
+    form.layout()->addWidget(reference);
+    const auto picture = [](StudioField *shown) {
+        Drive::settle();
+        return shown->viewport()->grab().toImage();
+    };
+
+    EXPECT_NE(picture(field), picture(reference)) << "while it has the keyboard, the title is all there";
+    Drive::press(Qt::Key_End);
+    field->clearFocus();
+    EXPECT_EQ(picture(field), picture(reference));
+    EXPECT_EQ(field->text(), title);
+    EXPECT_EQ(text.writes, 0);
+}
+
 TEST(NumberField, WritesOnceWithinItsLimitsAndOnlyWhatWasTyped)
 {
     const struct

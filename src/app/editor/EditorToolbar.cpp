@@ -9,6 +9,7 @@
 #include "ui/Divider.h"
 #include "ui/IconButton.h"
 #include "ui/Label.h"
+#include "ui/Menus.h"
 #include "ui/Platform.h"
 #include "ui/SegmentedControl.h"
 #include "ui/StudioButton.h"
@@ -60,6 +61,8 @@ QWidget *makeLayoutPicker(const Binding<QString> &layout)
 EditorToolbar::EditorToolbar(const EditorParts &editor)
     : m_editor(editor)
     , m_row(new QHBoxLayout(this))
+    , m_buttons(m_row)
+    , m_more(makeButton("Plus d’actions", "other", "Plus d’actions"))
 {
     setFixedHeight(barHeight);
     m_row->setContentsMargins(12, 0, 12, 1);
@@ -68,10 +71,40 @@ EditorToolbar::EditorToolbar(const EditorParts &editor)
               [this] { m_editor.app.openWindow(AppWindow::Welcome); });
     addTitles();
     addBoardItems();
+    m_buttons = beginGroup();
     addImportItems();
-    addDivider(m_row);
+    m_buttons = beginGroup();
+    addDivider(m_buttons);
     addAssistantItem();
     addSharingItems();
+    m_buttons = m_row;
+    m_row->addWidget(m_more);
+    m_more->hide();
+    connect(m_more, &IconButton::clicked, this, &EditorToolbar::showFolded);
+}
+
+QSize EditorToolbar::minimumSizeHint() const
+{
+    int width = m_row->minimumSize().width();
+    for (const QWidget *group : m_groups)
+        width -= group->isHidden() ? 0 : widthOf(group);
+    if (m_more->isHidden())
+        width += buttonSide + m_row->spacing();
+    return {width, barHeight};
+}
+
+bool EditorToolbar::event(QEvent *event)
+{
+    // A button that comes or goes changes what fits.
+    if (event->type() == QEvent::LayoutRequest)
+        fold();
+    return QWidget::event(event);
+}
+
+void EditorToolbar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fold();
 }
 
 void EditorToolbar::paintEvent(QPaintEvent *)
@@ -140,8 +173,8 @@ void EditorToolbar::addAssistantItem()
     auto *back = new StudioButton({"Voir le scénario", "board"}, StudioButton::Look::Borderless);
     connect(back, &StudioButton::clicked, this, [this] { m_editor.state.pane().set(StudioPane::Board); });
 
-    m_row->addWidget(toggle);
-    m_row->addWidget(back);
+    m_buttons->addWidget(toggle);
+    m_buttons->addWidget(back);
     m_editor.state.pane().observe(this, [toggle, back](StudioPane pane) {
         toggle->setVisible(pane != StudioPane::Assistant);
         back->setVisible(pane == StudioPane::Assistant);
@@ -153,7 +186,7 @@ void EditorToolbar::addSharingItems()
     addButton("Exporter", "export", "Exporter le scénario (⇧⌘E)", [this] { m_editor.flows.showExport(); });
     addAccountItem();
     auto *share = new CollaborationToolbarButton(&m_editor.collaboration, [this] { m_editor.flows.showShare(); });
-    m_row->addWidget(share);
+    m_buttons->addWidget(share);
     m_editor.linkedToAccount.observe(share, [share, demo = m_editor.app.options.collaborationDemo](bool linked) {
         share->setVisible(demo || linked);
     });
@@ -194,8 +227,63 @@ IconButton *EditorToolbar::addButton(const QString &title, const QString &icon, 
 {
     IconButton *button = makeButton(title, icon, help);
     connect(button, &IconButton::clicked, this, action);
-    m_row->addWidget(button);
+    m_buttons->addWidget(button);
     return button;
+}
+
+/// The buttons added from now on fold together, before those of the groups begun earlier.
+QBoxLayout *EditorToolbar::beginGroup()
+{
+    auto *group = new QWidget;
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins({});
+    row->setSpacing(m_row->spacing());
+    m_row->addWidget(group);
+    m_groups.prepend(group);
+    return row;
+}
+
+int EditorToolbar::widthOf(const QWidget *group) const
+{
+    return group->minimumSizeHint().width() + m_row->spacing();
+}
+
+/// Folds the fewest groups that leave the row room for what remains.
+void EditorToolbar::fold()
+{
+    int needed = m_row->minimumSize().width() - (m_more->isHidden() ? 0 : buttonSide + m_row->spacing());
+    for (const QWidget *group : m_groups)
+        needed += group->isHidden() ? widthOf(group) : 0;
+    qsizetype folded = 0;
+    for (; folded < m_groups.size() && needed > width(); ++folded)
+        needed -= widthOf(m_groups[folded]) - (folded == 0 ? buttonSide + m_row->spacing() : 0);
+    for (qsizetype index = 0; index < m_groups.size(); ++index) {
+        if (m_groups[index]->isHidden() != (index < folded))
+            m_groups[index]->setHidden(index < folded);
+    }
+    if (m_more->isHidden() != (folded == 0))
+        m_more->setHidden(folded == 0);
+}
+
+/// The folded buttons, in the order of the row, each doing what a click on it does.
+void EditorToolbar::showFolded()
+{
+    QMenu *menu = Menus::create(this);
+    for (auto group = m_groups.crbegin(); group != m_groups.crend(); ++group) {
+        if (!(*group)->isHidden())
+            continue;
+        for (QAbstractButton *button : (*group)->findChildren<QAbstractButton *>()) {
+            if (button->isHidden())
+                continue;
+            QAction *item =
+                menu->addAction(button->accessibleName().isEmpty() ? button->text() : button->accessibleName(), button,
+                                &QAbstractButton::click);
+            item->setCheckable(button->isCheckable());
+            item->setChecked(button->isChecked());
+            item->setEnabled(button->isEnabled());
+        }
+    }
+    Menus::showBelow(menu, m_more);
 }
 
 void EditorToolbar::disableWhileReadOnly(QWidget *item)

@@ -74,7 +74,7 @@ EditorView::EditorView(DocumentController::Document document, const AppContext &
               m_siteSearch, m_collaboration, m_linkedToAccount, makeContext(app)}
 {
     setMinimumSize(smallestSize);
-    resize(defaultSize.boundedTo(screen()->availableSize()));
+    resize(defaultSize);
     if (app.options.forcedDark)
         Theme::forceDark(this);
     setMenuBar(new AppMenuBar(app, &m_documentFlows, m_flows.actions()));

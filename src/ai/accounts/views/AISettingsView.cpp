@@ -40,7 +40,8 @@ AISettingsView::AISettingsView(AIServices &services, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFixedSize(formSize);
+    setFixedWidth(formSize.width());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     TabOrder::chain(this, {form});
 
     connect(&services.settings, &ChangeNotifier::changed, this, &AISettingsView::followConfiguration);
@@ -54,6 +55,11 @@ AISettingsView::~AISettingsView()
     delete takeWidget();
     if (isVisible())
         cancel();
+}
+
+QSize AISettingsView::sizeHint() const
+{
+    return formSize;
 }
 
 // A spontaneous event is the window being minimised or restored, which must not disturb a sign-in.

@@ -17,6 +17,9 @@ public:
     explicit AISettingsView(AIServices &services, QWidget *parent = nullptr);
     ~AISettingsView() override;
 
+    /// The form is as wide as this always, and this tall where the screen has room for it: it scrolls.
+    [[nodiscard]] QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

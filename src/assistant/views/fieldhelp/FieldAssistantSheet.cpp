@@ -9,8 +9,6 @@
 #include "ui/Platform.h"
 #include "ui/StudioButton.h"
 
-#include <QScreen>
-
 namespace {
 
 constexpr int sheetWidth = 540;
@@ -52,16 +50,6 @@ FieldAssistantSheet::FieldAssistantSheet(HelpedField field, AIServices &services
     if (m_ready)
         m_form->focusInstruction();
     m_watcher.prepareAccount();
-}
-
-/// A proposal makes the sheet grow downwards, which must not push its buttons off the screen.
-void FieldAssistantSheet::resizeEvent(QResizeEvent *event)
-{
-    Sheet::resizeEvent(event);
-    const QRect room = screen()->availableGeometry();
-    const int excess = geometry().bottom() - room.bottom();
-    if (isVisible() && excess > 0)
-        move(x(), std::max(y() - excess, room.top()));
 }
 
 QWidget *FieldAssistantSheet::makeContent()

@@ -17,9 +17,6 @@ class FieldAssistantSheet : public Sheet
 public:
     FieldAssistantSheet(HelpedField field, AIServices &services, QWidget *opener);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     [[nodiscard]] QWidget *makeContent();
     [[nodiscard]] QWidget *makeNotice();

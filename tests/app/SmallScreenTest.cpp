@@ -1,0 +1,160 @@
+#include "app/LaunchView.h"
+#include "app/SiteAppTest.h"
+#include "board/competencies/CompetencySheet.h"
+#include "discovery/TemplateLibrary.h"
+#include "insights/BloomEditor.h"
+#include "insights/TimelineConfiguration.h"
+#include "interchange/views/ScenarioExportView.h"
+#include "site/account/views/ScenarioShareSheet.h"
+#include "site/account/views/ScenarioSyncSheet.h"
+#include "support/SampleScenarios.h"
+#include "ui/markdown/MarkdownEditorSheet.h"
+
+#include <QAbstractScrollArea>
+#include <QMenu>
+#include <QScreen>
+
+// These tests run on a screen that a scale factor makes smaller than the windows' own minimum sizes, as a laptop's
+// is at 150 or 200 %. On a large screen they hold too.
+
+namespace {
+
+/// The teacher can reach a control that lies inside its window, or inside an area that scrolls to it and lies
+/// inside the window in turn.
+bool isReachable(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(parent);
+        if (area && area->viewport()->isAncestorOf(widget))
+            return isReachable(area, window);
+    }
+    const QRect place(widget->mapTo(window, QPoint()), widget->size());
+    return window->rect().adjusted(-1, -1, 1, 1).contains(place);
+}
+
+QStringList unreachableControls(const QWidget *window)
+{
+    QStringList unreachable;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        const bool isControl = control->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton *>(control);
+        if (isControl && control->isVisibleTo(window) && !isReachable(control, window))
+            unreachable << control->metaObject()->className() + (" " + control->accessibleName());
+    }
+    return unreachable;
+}
+
+/// Whole on the screen, title bar included, with every control within reach.
+void expectWhole(QWidget *window)
+{
+    Drive::await("the window on screen", [window] { return window->isVisible() && !window->frameGeometry().isNull(); });
+    Drive::settle();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->windowTitle().toStdString() << ": " << window->frameGeometry().x() << ","
+        << window->frameGeometry().y() << " " << window->frameGeometry().width() << "×"
+        << window->frameGeometry().height() << " on " << screen.width() << "×" << screen.height();
+    EXPECT_EQ(unreachableControls(window), QStringList()) << window->windowTitle().toStdString();
+}
+
+/// Clicks a button of the editor's toolbar, or chooses it from the menu into which the toolbar folded it.
+void useToolbar(QWidget *window, const QString &name)
+{
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    const auto shown = std::ranges::find_if(buttons, [&](const QAbstractButton *button) {
+        return button->isVisible() && button->accessibleName().startsWith(name);
+    });
+    if (shown != buttons.end())
+        return Drive::click(*shown);
+    Drive::click(window, "Plus d’actions");
+    Drive::await("the menu", [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; });
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    const QList<QAction *> items = menu->actions();
+    const auto item =
+        std::ranges::find_if(items, [&](const QAction *action) { return action->text().startsWith(name); });
+    ASSERT_NE(item, items.end()) << name.toStdString();
+    Drive::click(menu, menu->actionGeometry(*item).center());
+}
+
+}
+
+using SmallScreenTest = AppTest;
+
+TEST_F(SmallScreenTest, EveryWindowOpensWholeWithEveryControlWithinReach)
+{
+    launch();
+    auto *launchWindow = Drive::window<LaunchView>();
+    expectWhole(launchWindow);
+    const QList<std::array<QString, 3>> commands{
+        {"Édition", "Réglages…", "Réglages"},
+        {"Aide", "Aide de Trevalune", "Aide de Trevalune"},
+        {"Aide", "Licence et crédits", "Licence et crédits"},
+        {"Aide", "À propos de Trevalune", "À propos de Trevalune"},
+        {"Fichier", "Mon compte et mes scénarios…", "Mon compte et mes scénarios"},
+    };
+    for (const auto &[menu, item, title] : commands) {
+        chooseCommand(launchWindow, menu, item);
+        Drive::await(title, [&] {
+            return QApplication::activeWindow() && QApplication::activeWindow()->windowTitle() == title;
+        });
+        expectWhole(QApplication::activeWindow());
+        QApplication::activeWindow()->close();
+    }
+
+    EditorView *window = launchOn(SampleScenarios::lesson());
+    expectWhole(window);
+    EXPECT_EQ(qobject_cast<QAbstractScrollArea *>(window->centralWidget()), nullptr)
+        << "the editor's panes scroll and its toolbar folds; the window does not scroll as a whole";
+    window->state().showAssistant().set(true);
+    expectWhole(window);
+    window->state().pane().set(StudioPane::Chronology);
+    expectWhole(window);
+}
+
+TEST_F(SmallScreenTest, EverySheetOpensWholeWithEveryControlWithinReach)
+{
+    EditorView *window = launchOn(SampleScenarios::lesson(), {"--collaboration-demo"});
+    const auto expectSheet = [](QWidget *shown) {
+        expectWhole(shown);
+        const QPointer sheet = shown;
+        Drive::press(Qt::Key_Escape);
+        EXPECT_TRUE(Drive::waitUntil([sheet] { return !sheet || !sheet->isVisible(); }));
+    };
+    useToolbar(window, "Exporter");
+    expectSheet(Drive::window<ScenarioExportView>());
+    useToolbar(window, "Modèles");
+    expectSheet(Drive::window<TemplateLibrary>());
+    useToolbar(window, "Partager");
+    expectSheet(Drive::window<ScenarioShareSheet>());
+    Drive::click(window, "Agrandir et modifier : Description de l’activité");
+    expectSheet(Drive::window<MarkdownEditorSheet>());
+
+    Drive::click(window, "Choisir les compétences");
+    expectSheet(Drive::window<CompetencySheet>());
+
+    window->state().pane().set(StudioPane::Chronology);
+    Drive::click(window, "Configurer les lignes");
+    expectSheet(Drive::window<TimelineConfiguration>());
+    window->state().pane().set(StudioPane::Settings);
+    Drive::click(window, "Ajouter un acquis");
+    expectSheet(Drive::window<BloomEditor>());
+}
+
+using SmallScreenSiteTest = SiteAppTest;
+
+TEST_F(SmallScreenSiteTest, TheAccountWindowAndTheSyncSheetOpenWholeWhenSignedIn)
+{
+    launchSignedIn();
+    app->documents().open(folder.write("Les volcans.json", fileOf(titled("Les volcans"))));
+    EditorView *window = editor();
+    useToolbar(window, "Synchroniser");
+    auto *sheet = Drive::window<ScenarioSyncSheet>();
+    expectWhole(sheet);
+    sheet->close();
+
+    chooseCommand(window, "Fichier", "Mon compte et mes scénarios…");
+    Drive::await("the account window", [] {
+        return QApplication::activeWindow()
+               && QApplication::activeWindow()->windowTitle() == "Mon compte et mes scénarios";
+    });
+    expectWhole(QApplication::activeWindow());
+}
