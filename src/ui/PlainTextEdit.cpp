@@ -9,6 +9,9 @@
 
 namespace {
 
+/// More than a field shows at rest.
+constexpr qsizetype longestRestingText = 2000;
+
 QString withLineFeeds(QString text)
 {
     return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
@@ -32,7 +35,25 @@ PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text,
 
 QString PlainTextEdit::text() const
 {
-    return withLineFeeds(document()->toRawText());
+    return holdsBeginning() ? m_shown : withLineFeeds(document()->toRawText());
+}
+
+void PlainTextEdit::setResting(bool resting)
+{
+    if (std::exchange(m_resting, resting) == resting || m_shown.size() <= longestRestingText)
+        return;
+    fillDocument(m_shown);
+}
+
+bool PlainTextEdit::holdsBeginning() const
+{
+    return m_resting && m_shown.size() > longestRestingText;
+}
+
+void PlainTextEdit::fillDocument(const QString &text)
+{
+    const QScopedValueRollback showing(m_showing, true);
+    setPlainText(holdsBeginning() ? text.first(longestRestingText) : text);
 }
 
 TextRange PlainTextEdit::selection() const
@@ -73,12 +94,11 @@ void PlainTextEdit::showText(const QString &newText)
         return;
     const TextRange selected = selection();
     const int scrolled = verticalScrollBar()->value();
-    {
-        const QScopedValueRollback showing(m_showing, true);
-        setPlainText(newText);
-    }
-    const QString previous = std::exchange(m_shown, text());
-    select(TextSelectionShift::adjusted(selected, previous, m_shown));
+    const QString previous = std::exchange(m_shown, newText);
+    fillDocument(newText);
+    m_shown = text();
+    if (!holdsBeginning())
+        select(TextSelectionShift::adjusted(selected, previous, m_shown));
     verticalScrollBar()->setValue(scrolled);
     emit textReplaced(previous, m_shown);
 }

@@ -20,6 +20,10 @@ public:
     /// Unlike `toPlainText`, this keeps no-break spaces.
     [[nodiscard]] QString text() const;
 
+    /// For a field that paints its own face at rest: while it rests, the document holds only the beginning of a
+    /// very long text, which is then cheap to lay out, and `text()` is still the whole.
+    void setResting(bool resting);
+
     [[nodiscard]] TextRange selection() const;
     void select(TextRange range);
 
@@ -34,8 +38,11 @@ protected:
 private:
     void showText(const QString &newText);
     void writeText();
+    [[nodiscard]] bool holdsBeginning() const;
+    void fillDocument(const QString &text);
 
     Binding<QString> m_binding;
     QString m_shown;
     bool m_showing = false;
+    bool m_resting = false;
 };
