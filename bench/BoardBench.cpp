@@ -320,8 +320,35 @@ double menuAfterKey(const Editor &editor)
     return slowest;
 }
 
+/// From the click on the field to the editor on screen, and a key in it.
+void sheetOn(const QString &where, int activityCount)
+{
+    Editor editor(formattedBytes(activityCount), "list");
+    editor.enter();
+    const QWidgetList widgets = editor.board->findChildren<QWidget *>();
+    auto *preview = qobject_cast<QAbstractButton *>(*std::ranges::find_if(widgets, [](const QWidget *widget) {
+        return widget->accessibleName() == "Consignes pour les élèves" && widget->focusPolicy() != Qt::NoFocus;
+    }));
+    QElapsedTimer timer;
+    timer.start();
+    preview->click();
+    await([] { return qobject_cast<Sheet *>(QApplication::activeWindow()) != nullptr; });
+    QWidget *field = QApplication::activeWindow()->findChild<QTextEdit *>();
+    await([&] { return field->hasFocus(); });
+    paintFrame();
+    Measure::printTime("list: click to painted editor, " + where, double(timer.nsecsElapsed()) / 1e6);
+    bool erases = true;
+    Measure::milliseconds("list: key in the editor to painted frame, " + where, [&] {
+        erases = !erases;
+        QTest::keyClick(field, erases ? Qt::Key_Backspace : Qt::Key_A);
+        paintFrame();
+    });
+}
+
 void longField()
 {
+    sheetOn("10 MB in 1 field", 1);
+    sheetOn("2 KB in each of 5,000 activities", spreadActivities);
     for (const QString layout : {"list", "columns", "grid"}) {
         const double spread = openingBytes(layout, spreadActivities);
         Measure::report(layout + ": opening 10 MB in 1 field / in 5,000 activities", openingBytes(layout, 1) / spread,

@@ -11,6 +11,31 @@ namespace {
 
 /// More than a field shows at rest.
 constexpr qsizetype longestRestingText = 2000;
+/// A block of the document is laid out whole at each key, so a longer line is cut into blocks of about
+/// `blockLength`, at spaces that the document holds as breaks between blocks.
+constexpr qsizetype longestLine = 10'000;
+constexpr qsizetype blockLength = 4'000;
+
+QList<qsizetype> spacesBetweenBlocks(const QString &text)
+{
+    QList<qsizetype> spaces;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        qsizetype lineEnd = text.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        for (qsizetype blockStart = lineStart; lineEnd - blockStart > longestLine;) {
+            qsizetype space = text.lastIndexOf(' ', blockStart + blockLength);
+            if (space <= blockStart)
+                space = text.indexOf(' ', blockStart + blockLength);
+            if (space < 0 || space >= lineEnd - blockLength)
+                break;
+            spaces.append(space);
+            blockStart = space + 1;
+        }
+        lineStart = lineEnd + 1;
+    }
+    return spaces;
+}
 
 QString withLineFeeds(QString text)
 {
@@ -31,11 +56,19 @@ PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text,
     viewport()->setAutoFillBackground(false);
     text.observe(this, [this](const QString &value) { showText(value); });
     connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::writeText);
+    connect(document(), &QTextDocument::contentsChange, this, &PlainTextEdit::moveBlockSpaces);
 }
 
 QString PlainTextEdit::text() const
 {
-    return holdsBeginning() ? m_shown : withLineFeeds(document()->toRawText());
+    if (holdsBeginning())
+        return m_shown;
+    QString raw = document()->toRawText();
+    for (const qsizetype space : m_blockSpaces) {
+        if (space < raw.size() && raw[space] == QChar::ParagraphSeparator)
+            raw[space] = ' ';
+    }
+    return withLineFeeds(raw);
 }
 
 void PlainTextEdit::setResting(bool resting)
@@ -53,7 +86,46 @@ bool PlainTextEdit::holdsBeginning() const
 void PlainTextEdit::fillDocument(const QString &text)
 {
     const QScopedValueRollback showing(m_showing, true);
-    setPlainText(holdsBeginning() ? text.first(longestRestingText) : text);
+    if (holdsBeginning()) {
+        m_blockSpaces.clear();
+        setPlainText(text.first(longestRestingText));
+        return;
+    }
+    // The document folds CR LF, and the spaces are counted as it holds the text.
+    const QString folded = text.contains('\r') ? QString(text).replace("\r\n", "\n") : text;
+    m_blockSpaces = lineWrapMode() == NoWrap ? QList<qsizetype>() : spacesBetweenBlocks(folded);
+    // The document's own undo would bring a deleted break back as a line break: the window's undo takes over.
+    if (!m_blockSpaces.isEmpty() && isUndoRedoEnabled()) {
+        setUndoRedoEnabled(false);
+        m_undoLent = true;
+    } else if (m_blockSpaces.isEmpty() && std::exchange(m_undoLent, false)) {
+        setUndoRedoEnabled(true);
+    }
+    if (m_blockSpaces.isEmpty()) {
+        setPlainText(text);
+        return;
+    }
+    QString blocks = folded;
+    for (const qsizetype space : std::as_const(m_blockSpaces))
+        blocks[space] = QChar::ParagraphSeparator;
+    setPlainText(blocks);
+}
+
+void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
+{
+    if (m_showing || m_blockSpaces.isEmpty())
+        return;
+    QList<qsizetype> moved;
+    for (const qsizetype space : std::as_const(m_blockSpaces)) {
+        if (space < position)
+            moved.append(space);
+        else if (space >= position + removed)
+            moved.append(space + added - removed);
+        // A change of formats alone.
+        else if (removed == added && document()->characterAt(int(space)) == QChar::ParagraphSeparator)
+            moved.append(space);
+    }
+    m_blockSpaces = moved;
 }
 
 TextRange PlainTextEdit::selection() const
@@ -84,7 +156,9 @@ bool PlainTextEdit::event(QEvent *event)
 QMimeData *PlainTextEdit::createMimeDataFromSelection() const
 {
     auto *data = new QMimeData;
-    data->setText(withLineFeeds(textCursor().selectedText()));
+    const TextRange selected = selection();
+    data->setText(m_blockSpaces.isEmpty() ? withLineFeeds(textCursor().selectedText())
+                                          : text().mid(selected.start, selected.length));
     return data;
 }
 

@@ -8,7 +8,8 @@
 /// An unframed editor of plain text, in step with a binding. Every change is written at once; a change
 /// from elsewhere is shown with the selection kept on its words, and is never written back.
 ///
-/// With `setUndoRedoEnabled(false)`, Undo and Redo are left to the window, that is to the document.
+/// With `setUndoRedoEnabled(false)`, Undo and Redo are left to the window, that is to the document. So they are
+/// while the text has lines so long that the document holds them in pieces.
 class PlainTextEdit : public QTextEdit
 {
     Q_OBJECT
@@ -40,9 +41,12 @@ private:
     void writeText();
     [[nodiscard]] bool holdsBeginning() const;
     void fillDocument(const QString &text);
+    void moveBlockSpaces(int position, int removed, int added);
 
     Binding<QString> m_binding;
     QString m_shown;
     bool m_showing = false;
     bool m_resting = false;
+    QList<qsizetype> m_blockSpaces; ///< Positions of the spaces that the document holds as breaks between blocks.
+    bool m_undoLent = false;
 };

@@ -53,8 +53,12 @@ void MarkdownPreview::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    m_cut = text.size() > longestShownText;
-    m_shown = m_cut ? excerpt(text) : text;
+    const bool wasCut = std::exchange(m_cut, text.size() > longestShownText);
+    QString shown = m_cut ? excerpt(text) : text;
+    // Typing far down a very long text changes nothing on show.
+    if (wasCut && m_cut && shown == m_shown)
+        return;
+    m_shown = std::move(shown);
     m_content = Unicode::isBlank(m_shown)         ? Content::Blank
                 : RichText::containsMath(m_shown) ? Content::Math
                                                   : Content::Prose;
