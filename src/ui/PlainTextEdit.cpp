@@ -101,6 +101,7 @@ void PlainTextEdit::fillDocument(const QString &text)
     } else if (m_blockSpaces.isEmpty() && std::exchange(m_undoLent, false)) {
         setUndoRedoEnabled(true);
     }
+    shapeOnlyWhereNeeded(!m_blockSpaces.isEmpty());
     if (m_blockSpaces.isEmpty()) {
         setPlainText(text);
         return;
@@ -109,6 +110,16 @@ void PlainTextEdit::fillDocument(const QString &text)
     for (const qsizetype space : std::as_const(m_blockSpaces))
         blocks[space] = QChar::ParagraphSeparator;
     setPlainText(blocks);
+}
+
+/// Most of the time of laying out a very long text goes into shaping, which Latin letters do without.
+void PlainTextEdit::shapeOnlyWhereNeeded(bool onlyWhereNeeded)
+{
+    QFont font = this->font();
+    if (onlyWhereNeeded)
+        font.setStyleStrategy(QFont::PreferNoShaping);
+    if (document()->defaultFont() != font)
+        document()->setDefaultFont(font);
 }
 
 void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
@@ -140,6 +151,13 @@ void PlainTextEdit::select(TextRange range)
     cursor.setPosition(int(range.start));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+}
+
+void PlainTextEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        shapeOnlyWhereNeeded(!m_blockSpaces.isEmpty());
 }
 
 bool PlainTextEdit::event(QEvent *event)

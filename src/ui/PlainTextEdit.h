@@ -34,6 +34,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     [[nodiscard]] QMimeData *createMimeDataFromSelection() const override;
 
 private:
@@ -42,6 +43,7 @@ private:
     [[nodiscard]] bool holdsBeginning() const;
     void fillDocument(const QString &text);
     void moveBlockSpaces(int position, int removed, int added);
+    void shapeOnlyWhereNeeded(bool onlyWhereNeeded);
 
     Binding<QString> m_binding;
     QString m_shown;
