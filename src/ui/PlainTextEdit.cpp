@@ -80,7 +80,9 @@ void PlainTextEdit::setResting(bool resting)
 
 bool PlainTextEdit::holdsBeginning() const
 {
-    return m_resting && m_shown.size() > longestRestingText;
+    // Until the field is first shown, its font and width may still change, and each change would lay out a very
+    // long text anew at once: after that, only what is in sight is laid out at once.
+    return (m_resting && m_shown.size() > longestRestingText) || (m_hiddenSoFar && m_shown.size() > longestLine);
 }
 
 void PlainTextEdit::fillDocument(const QString &text)
@@ -162,6 +164,9 @@ void PlainTextEdit::changeEvent(QEvent *event)
 
 bool PlainTextEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show && std::exchange(m_hiddenSoFar, false) && m_shown.size() > longestLine
+        && !m_resting)
+        fillDocument(m_shown);
     if (event->type() == QEvent::ShortcutOverride && !isUndoRedoEnabled()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))

@@ -49,6 +49,7 @@ private:
     QString m_shown;
     bool m_showing = false;
     bool m_resting = false;
+    bool m_hiddenSoFar = true;
     QList<qsizetype> m_blockSpaces; ///< Positions of the spaces that the document holds as breaks between blocks.
     bool m_undoLent = false;
 };
