@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
@@ -21,10 +23,14 @@ namespace {
 /// Memory is measured in a process of its own, which is this program again with one of these options.
 constexpr auto memoryOption = "--memory";
 constexpr auto formulasOption = "--formulas";
+constexpr auto longFieldOption = "--long-field";
 
 constexpr int openingRounds = 9;
 constexpr int typingRounds = 3;
 constexpr int formulaFields = 30;
+constexpr int longFieldRounds = 3;
+constexpr int menuRounds = 5;
+constexpr int spreadActivities = 5000;
 constexpr int patienceMilliseconds = 60'000;
 
 void await(const std::function<bool()> &condition)
@@ -233,6 +239,128 @@ void formulas(const QString &layout)
                     "MB");
 }
 
+/// 10 MB of formatted text, in the instructions of one activity or cut into equal pieces over all of them.
+Scenario formattedBytes(int activityCount)
+{
+    constexpr qsizetype bytes = 10'000'000;
+    const QString unit = "*a* **b** `c` $f$ ";
+    const QString piece = unit.repeated(bytes / unit.size() / activityCount);
+    Scenario scenario = SampleScenarios::generated(activityCount);
+    QList<Moment> moments = scenario.moments();
+    for (Moment &moment : moments) {
+        QList<Activity> activities = moment.activities();
+        for (Activity &activity : activities)
+            activity.fields.set("instructions", piece);
+        moment.setActivities(activities);
+    }
+    scenario.setMoments(moments);
+    return scenario;
+}
+
+double openingBytes(const QString &layout, int activityCount)
+{
+    const Scenario scenario = formattedBytes(activityCount);
+    double fastest = INFINITY;
+    for (int round = 0; round < longFieldRounds; ++round) {
+        Editor editor(scenario, layout);
+        QElapsedTimer timer;
+        timer.start();
+        editor.open();
+        paintFrame();
+        fastest = std::min(fastest, double(timer.nsecsElapsed()) / 1e6);
+    }
+    const QString where = activityCount == 1 ? "1 field" : QString("%1 activities").arg(activityCount);
+    Measure::printTime(QString("%1: file to painted board, 10 MB in %2").arg(layout, where), fastest);
+    return fastest;
+}
+
+/// Run in a process of its own: the peak memory of opening, in MB.
+void printPeakOfOpening(const QString &layout, int activityCount)
+{
+    Editor editor(formattedBytes(activityCount), layout);
+    editor.open();
+    paintFrame();
+    std::printf("%f\n", megabytes("self", "status", "VmHWM"));
+}
+
+double peakOfOpening(const QString &layout, int activityCount)
+{
+    QProcess process;
+    process.start(QApplication::applicationFilePath(), {longFieldOption, layout, QString::number(activityCount)});
+    process.waitForFinished(patienceMilliseconds);
+    return process.readAllStandardOutput().trimmed().toDouble();
+}
+
+/// From the key to the menu on screen, the slowest of a few.
+double menuAfterKey(const Editor &editor)
+{
+    QWidget *window = editor.board->window();
+    auto *menu = window->findChild<QMenuBar *>()->actions().first()->menu();
+    struct Painted : QObject
+    {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    menu->installEventFilter(&watch);
+    double slowest = 0;
+    for (int round = 0; round < menuRounds; ++round) {
+        watch.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+        await([&] { return watch.painted; });
+        slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
+        menu->close();
+        paintFrame();
+    }
+    return slowest;
+}
+
+/// From the click on the field to the editor on screen, and a key in it.
+void sheetOn(const QString &where, int activityCount)
+{
+    Editor editor(formattedBytes(activityCount), "list");
+    editor.enter();
+    const QWidgetList widgets = editor.board->findChildren<QWidget *>();
+    auto *preview = qobject_cast<QAbstractButton *>(*std::ranges::find_if(widgets, [](const QWidget *widget) {
+        return widget->accessibleName() == "Consignes pour les élèves" && widget->focusPolicy() != Qt::NoFocus;
+    }));
+    QElapsedTimer timer;
+    timer.start();
+    preview->click();
+    await([] { return qobject_cast<Sheet *>(QApplication::activeWindow()) != nullptr; });
+    QWidget *field = QApplication::activeWindow()->findChild<QTextEdit *>();
+    await([&] { return field->hasFocus(); });
+    paintFrame();
+    Measure::printTime("list: click to painted editor, " + where, double(timer.nsecsElapsed()) / 1e6);
+    bool erases = true;
+    Measure::milliseconds("list: key in the editor to painted frame, " + where, [&] {
+        erases = !erases;
+        QTest::keyClick(field, erases ? Qt::Key_Backspace : Qt::Key_A);
+        paintFrame();
+    });
+}
+
+void longField()
+{
+    sheetOn("10 MB in 1 field", 1);
+    sheetOn("2 KB in each of 5,000 activities", spreadActivities);
+    for (const QString layout : {"list", "columns", "grid"}) {
+        const double spread = openingBytes(layout, spreadActivities);
+        Measure::report(layout + ": opening 10 MB in 1 field / in 5,000 activities", openingBytes(layout, 1) / spread,
+                        3);
+        Measure::report(layout + ": peak memory, 10 MB in 1 field / in 5,000 activities",
+                        peakOfOpening(layout, 1) / peakOfOpening(layout, spreadActivities), 3);
+    }
+    Editor editor(formattedBytes(1), "list");
+    editor.enter();
+    Measure::report("list: key to menu shown, 10 MB in 1 field on the board", menuAfterKey(editor), 16, "ms");
+}
+
 }
 
 int main(int argc, char **argv)
@@ -241,10 +369,17 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     Theme::install();
     const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == longFieldOption) {
+        printPeakOfOpening(arguments[2], arguments[3].toInt());
+        return 0;
+    }
     if (arguments.size() == 3) {
         (arguments[1] == formulasOption ? formulas : memory)(arguments[2]);
         return 0;
     }
+    longField();
+    if (arguments.contains(longFieldOption))
+        return 0;
     for (const QString layout : {"list", "columns", "grid"}) {
         speed(layout);
         QProcess::execute(QApplication::applicationFilePath(), {memoryOption, layout});

@@ -8,6 +8,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -16,11 +17,44 @@ const UChar *units(QStringView text)
     return text.utf16();
 }
 
+constexpr char16_t firstCombiningMark = 0x300;
+
+bool isBelowCombiningMarks(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar character) { return character.unicode() < firstCombiningMark; });
+}
+
+/// How many units two texts share at their start, or at their end, found a block of units at a time.
+qsizetype sharedUnits(QStringView left, QStringView right, bool fromEnd)
+{
+    constexpr qsizetype block = 2048;
+    const qsizetype most = std::min(left.size(), right.size());
+    const auto at = [&](QStringView text, qsizetype offset, qsizetype length) {
+        return text.data() + (fromEnd ? text.size() - offset - length : offset);
+    };
+    qsizetype shared = 0;
+    while (shared + block <= most && std::memcmp(at(left, shared, block), at(right, shared, block), block * 2) == 0)
+        shared += block;
+    while (shared < most && *at(left, shared, 1) == *at(right, shared, 1))
+        ++shared;
+    return shared;
+}
+
+/// True when two different texts cannot be canonically equivalent: where they differ, both hold only characters
+/// that are each their own normal form and combine with nothing before them, and what they share around that is
+/// the same on both sides. Typing in a long text changes a few characters, so this spares reading all of it.
+bool differPlainly(QStringView left, QStringView right)
+{
+    const qsizetype start = sharedUnits(left, right, false);
+    const qsizetype end = sharedUnits(left.sliced(start), right.sliced(start), true);
+    return isBelowCombiningMarks(left.sliced(start, left.size() - start - end))
+           && isBelowCombiningMarks(right.sliced(start, right.size() - start - end));
+}
+
 /// True when the text is known to be composed already, which nearly every text is.
 bool isComposed(const QString &text)
 {
-    constexpr char16_t firstCombiningMark = 0x300;
-    if (std::ranges::all_of(text, [](QChar character) { return character.unicode() < firstCombiningMark; }))
+    if (isBelowCombiningMarks(text))
         return true;
     UErrorCode status = U_ZERO_ERROR;
     return unorm2_quickCheck(unorm2_getNFCInstance(&status), units(text), int(text.size()), &status) == UNORM_YES;
@@ -97,6 +131,8 @@ bool Unicode::equal(const QString &left, const QString &right)
 {
     if (left.isSharedWith(right) || left == right)
         return true;
+    if (differPlainly(left, right))
+        return false;
     return !(isComposed(left) && isComposed(right)) && normalized(left) == normalized(right);
 }
 

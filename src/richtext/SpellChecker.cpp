@@ -2,6 +2,7 @@
 
 #include "core/Unicode.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QtConcurrentRun>
@@ -62,18 +63,44 @@ SpellChecker SpellChecker::read(const QString &language)
 
 QList<TextRange> SpellChecker::misspellings(const QString &text, TextRange part) const
 {
-    if (!m_dictionary)
-        return {};
-    QList<TextRange> faults;
-    // From the very start: only what precedes a word tells whether it lies in a formula.
-    for (const QRegularExpressionMatch &token : tokens().globalMatch(text)) {
-        if (token.capturedStart() > part.end())
-            break;
-        if (token.capturedEnd() >= part.start && isProse(token.capturedView(1))
-            && !m_dictionary->spell(spelling(token.captured(1))))
-            faults.append({token.capturedStart(), token.capturedLength()});
+    Search search(*this, text, part);
+    while (!search.goOn(std::chrono::milliseconds::max())) {
     }
-    return faults;
+    return search.faults();
+}
+
+SpellChecker::Search::Search(const SpellChecker &checker, const QString &text, TextRange part)
+    : m_dictionary(checker.m_dictionary)
+    , m_part(part)
+    // From the very start: only what precedes a word tells whether it lies in a formula.
+    , m_tokens(tokens().globalMatch(text))
+    , m_over(!m_dictionary)
+{
+}
+
+bool SpellChecker::Search::goOn(std::chrono::milliseconds length)
+{
+    // The clock is read once every so many tokens.
+    constexpr int tokensBetweenLooks = 256;
+    QElapsedTimer clock;
+    clock.start();
+    for (int count = 1; !m_over; ++count) {
+        if (!m_tokens.hasNext()) {
+            m_over = true;
+            break;
+        }
+        const QRegularExpressionMatch token = m_tokens.next();
+        if (token.capturedStart() > m_part.end()) {
+            m_over = true;
+            break;
+        }
+        if (token.capturedEnd() >= m_part.start && isProse(token.capturedView(1))
+            && !m_dictionary->spell(spelling(token.captured(1))))
+            m_faults.append({token.capturedStart(), token.capturedLength()});
+        if (count % tokensBetweenLooks == 0 && clock.elapsed() >= length.count())
+            break;
+    }
+    return m_over;
 }
 
 QStringList SpellChecker::suggestions(const QString &word) const

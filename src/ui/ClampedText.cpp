@@ -3,11 +3,26 @@
 #include <QPainter>
 #include <QTextLayout>
 
-ClampedText::ClampedText(const QString &text, const QFont &font, int width, int maximumLines)
+namespace {
+
+/// No glyph is narrower than half a pixel, so a line never holds more characters than this.
+qsizetype longestLine(int width)
+{
+    return 2 * qsizetype(std::max(width, 1)) + 1;
+}
+
+}
+
+ClampedText::ClampedText(const QString &wholeText, const QFont &font, int width, int maximumLines)
     : m_font(font)
 {
-    if (text.isEmpty())
+    if (wholeText.isEmpty())
         return;
+    // Of a very long text, only what its lines can hold is laid out, and a little more to tell that it goes on.
+    const qsizetype room = maximumLines == std::numeric_limits<int>::max()
+                               ? wholeText.size()
+                               : (qsizetype(maximumLines) + 1) * longestLine(width);
+    const QString text = wholeText.left(room);
     QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -16,7 +31,7 @@ ClampedText::ClampedText(const QString &text, const QFont &font, int width, int 
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (m_lines.size() + 1 == maximumLines) {
-            const QString rest = text.mid(line.textStart()).replace('\n', ' ');
+            const QString rest = text.mid(line.textStart(), 2 * longestLine(width)).replace('\n', ' ');
             m_lines.append(QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width));
             break;
         }

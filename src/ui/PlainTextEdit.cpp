@@ -9,6 +9,34 @@
 
 namespace {
 
+/// More than a field shows at rest.
+constexpr qsizetype longestRestingText = 2000;
+/// A block of the document is laid out whole at each key, so a longer line is cut into blocks of about
+/// `blockLength`, at spaces that the document holds as breaks between blocks.
+constexpr qsizetype longestLine = 10'000;
+constexpr qsizetype blockLength = 4'000;
+
+QList<qsizetype> spacesBetweenBlocks(const QString &text)
+{
+    QList<qsizetype> spaces;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        qsizetype lineEnd = text.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        for (qsizetype blockStart = lineStart; lineEnd - blockStart > longestLine;) {
+            qsizetype space = text.lastIndexOf(' ', blockStart + blockLength);
+            if (space <= blockStart)
+                space = text.indexOf(' ', blockStart + blockLength);
+            if (space < 0 || space >= lineEnd - blockLength)
+                break;
+            spaces.append(space);
+            blockStart = space + 1;
+        }
+        lineStart = lineEnd + 1;
+    }
+    return spaces;
+}
+
 QString withLineFeeds(QString text)
 {
     return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
@@ -28,11 +56,89 @@ PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text,
     viewport()->setAutoFillBackground(false);
     text.observe(this, [this](const QString &value) { showText(value); });
     connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::writeText);
+    connect(document(), &QTextDocument::contentsChange, this, &PlainTextEdit::moveBlockSpaces);
 }
 
 QString PlainTextEdit::text() const
 {
-    return withLineFeeds(document()->toRawText());
+    if (holdsBeginning())
+        return m_shown;
+    QString raw = document()->toRawText();
+    for (const qsizetype space : m_blockSpaces) {
+        if (space < raw.size() && raw[space] == QChar::ParagraphSeparator)
+            raw[space] = ' ';
+    }
+    return withLineFeeds(raw);
+}
+
+void PlainTextEdit::setResting(bool resting)
+{
+    if (std::exchange(m_resting, resting) == resting || m_shown.size() <= longestRestingText)
+        return;
+    fillDocument(m_shown);
+}
+
+bool PlainTextEdit::holdsBeginning() const
+{
+    // Until the field is first shown, its font and width may still change, and each change would lay out a very
+    // long text anew at once: after that, only what is in sight is laid out at once.
+    return (m_resting && m_shown.size() > longestRestingText) || (m_hiddenSoFar && m_shown.size() > longestLine);
+}
+
+void PlainTextEdit::fillDocument(const QString &text)
+{
+    const QScopedValueRollback showing(m_showing, true);
+    if (holdsBeginning()) {
+        m_blockSpaces.clear();
+        setPlainText(text.first(longestRestingText));
+        return;
+    }
+    // The document folds CR LF, and the spaces are counted as it holds the text.
+    const QString folded = text.contains('\r') ? QString(text).replace("\r\n", "\n") : text;
+    m_blockSpaces = lineWrapMode() == NoWrap ? QList<qsizetype>() : spacesBetweenBlocks(folded);
+    // The document's own undo would bring a deleted break back as a line break: the window's undo takes over.
+    if (!m_blockSpaces.isEmpty() && isUndoRedoEnabled()) {
+        setUndoRedoEnabled(false);
+        m_undoLent = true;
+    } else if (m_blockSpaces.isEmpty() && std::exchange(m_undoLent, false)) {
+        setUndoRedoEnabled(true);
+    }
+    shapeOnlyWhereNeeded(!m_blockSpaces.isEmpty());
+    if (m_blockSpaces.isEmpty()) {
+        setPlainText(text);
+        return;
+    }
+    QString blocks = folded;
+    for (const qsizetype space : std::as_const(m_blockSpaces))
+        blocks[space] = QChar::ParagraphSeparator;
+    setPlainText(blocks);
+}
+
+/// Most of the time of laying out a very long text goes into shaping, which Latin letters do without.
+void PlainTextEdit::shapeOnlyWhereNeeded(bool onlyWhereNeeded)
+{
+    QFont font = this->font();
+    if (onlyWhereNeeded)
+        font.setStyleStrategy(QFont::PreferNoShaping);
+    if (document()->defaultFont() != font)
+        document()->setDefaultFont(font);
+}
+
+void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
+{
+    if (m_showing || m_blockSpaces.isEmpty())
+        return;
+    QList<qsizetype> moved;
+    for (const qsizetype space : std::as_const(m_blockSpaces)) {
+        if (space < position)
+            moved.append(space);
+        else if (space >= position + removed)
+            moved.append(space + added - removed);
+        // A change of formats alone.
+        else if (removed == added && document()->characterAt(int(space)) == QChar::ParagraphSeparator)
+            moved.append(space);
+    }
+    m_blockSpaces = moved;
 }
 
 TextRange PlainTextEdit::selection() const
@@ -49,8 +155,18 @@ void PlainTextEdit::select(TextRange range)
     setTextCursor(cursor);
 }
 
+void PlainTextEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        shapeOnlyWhereNeeded(!m_blockSpaces.isEmpty());
+}
+
 bool PlainTextEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show && std::exchange(m_hiddenSoFar, false) && m_shown.size() > longestLine
+        && !m_resting)
+        fillDocument(m_shown);
     if (event->type() == QEvent::ShortcutOverride && !isUndoRedoEnabled()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
@@ -63,7 +179,9 @@ bool PlainTextEdit::event(QEvent *event)
 QMimeData *PlainTextEdit::createMimeDataFromSelection() const
 {
     auto *data = new QMimeData;
-    data->setText(withLineFeeds(textCursor().selectedText()));
+    const TextRange selected = selection();
+    data->setText(m_blockSpaces.isEmpty() ? withLineFeeds(textCursor().selectedText())
+                                          : text().mid(selected.start, selected.length));
     return data;
 }
 
@@ -73,12 +191,11 @@ void PlainTextEdit::showText(const QString &newText)
         return;
     const TextRange selected = selection();
     const int scrolled = verticalScrollBar()->value();
-    {
-        const QScopedValueRollback showing(m_showing, true);
-        setPlainText(newText);
-    }
-    const QString previous = std::exchange(m_shown, text());
-    select(TextSelectionShift::adjusted(selected, previous, m_shown));
+    const QString previous = std::exchange(m_shown, newText);
+    fillDocument(newText);
+    m_shown = text();
+    if (!holdsBeginning())
+        select(TextSelectionShift::adjusted(selected, previous, m_shown));
     verticalScrollBar()->setValue(scrolled);
     emit textReplaced(previous, m_shown);
 }

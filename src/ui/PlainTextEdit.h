@@ -8,7 +8,8 @@
 /// An unframed editor of plain text, in step with a binding. Every change is written at once; a change
 /// from elsewhere is shown with the selection kept on its words, and is never written back.
 ///
-/// With `setUndoRedoEnabled(false)`, Undo and Redo are left to the window, that is to the document.
+/// With `setUndoRedoEnabled(false)`, Undo and Redo are left to the window, that is to the document. So they are
+/// while the text has lines so long that the document holds them in pieces.
 class PlainTextEdit : public QTextEdit
 {
     Q_OBJECT
@@ -20,6 +21,10 @@ public:
     /// Unlike `toPlainText`, this keeps no-break spaces.
     [[nodiscard]] QString text() const;
 
+    /// For a field that paints its own face at rest: while it rests, the document holds only the beginning of a
+    /// very long text, which is then cheap to lay out, and `text()` is still the whole.
+    void setResting(bool resting);
+
     [[nodiscard]] TextRange selection() const;
     void select(TextRange range);
 
@@ -29,13 +34,22 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     [[nodiscard]] QMimeData *createMimeDataFromSelection() const override;
 
 private:
     void showText(const QString &newText);
     void writeText();
+    [[nodiscard]] bool holdsBeginning() const;
+    void fillDocument(const QString &text);
+    void moveBlockSpaces(int position, int removed, int added);
+    void shapeOnlyWhereNeeded(bool onlyWhereNeeded);
 
     Binding<QString> m_binding;
     QString m_shown;
     bool m_showing = false;
+    bool m_resting = false;
+    bool m_hiddenSoFar = true;
+    QList<qsizetype> m_blockSpaces; ///< Positions of the spaces that the document holds as breaks between blocks.
+    bool m_undoLent = false;
 };

@@ -137,7 +137,9 @@ int StudioField::lineCount(int textWidth) const
 {
     if (m_maximumLines == 1)
         return 1;
-    QTextLayout layout(text().replace('\n', QChar::LineSeparator), font());
+    // No glyph is narrower than half a pixel: the rest of a very long text would only take time to lay out.
+    const qsizetype room = (qsizetype(m_maximumLines) + 1) * (2 * qsizetype(std::max(textWidth, 1)) + 1);
+    QTextLayout layout(text().left(room).replace('\n', QChar::LineSeparator), font());
     layout.setTextOption(document()->defaultTextOption());
     layout.beginLayout();
     while (layout.lineCount() < m_maximumLines) {

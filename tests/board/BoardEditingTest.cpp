@@ -3,6 +3,7 @@
 #include "board/competencies/CompetencySheet.h"
 #include "ui/Alert.h"
 #include "ui/NumberField.h"
+#include "ui/PlainTextEdit.h"
 #include "ui/StudioStyle.h"
 
 #include <QMenu>
@@ -224,4 +225,26 @@ TEST_P(EditingGrid, ATextCellGrowsToEightLinesWhileItHasTheFocus)
     EXPECT_EQ(sketch(), "A:b,a");
     EXPECT_EQ(board.frame("a").height(), resting);
     EXPECT_FALSE(Drive::find<QAbstractButton>(board.item("b"), "Monter")->isEnabled());
+}
+
+TEST_P(EditingGrid, AVeryLongTextRestsInItsCellByItsBeginningAndWakesWhole)
+{
+    open(BoardSketch::scenario("A:a"));
+    const QString words = QString("mot ").repeated(100'000);
+    ScenarioBindings::text(activity("a"), "instructions").set(words);
+    auto *cell = Drive::find<PlainTextEdit>(board.item("a"), "Consignes pour les élèves");
+    const QImage resting = cell->grab().toImage();
+    EXPECT_LT(cell->document()->characterCount(), 5000);
+    EXPECT_EQ(cell->text(), words);
+
+    cell->setFocus();
+    EXPECT_EQ(cell->document()->characterCount(), words.size() + 1);
+    cell->moveCursor(QTextCursor::End);
+    Drive::type("!");
+    EXPECT_EQ(activity("a").get()["instructions"], words + "!");
+
+    Drive::press(Qt::Key_Tab);
+    EXPECT_LT(cell->document()->characterCount(), 5000);
+    EXPECT_EQ(cell->text(), words + "!");
+    EXPECT_EQ(cell->grab().toImage(), resting);
 }

@@ -17,6 +17,25 @@ TEST(Unicode, DoesNotSortAnEndlessPileOfMarks)
     EXPECT_EQ(Unicode::folded(piled), "x");
 }
 
+TEST(Unicode, ComparesLongTextsByWhereTheyDiffer)
+{
+    const QString words = QString("mot ").repeated(10'000);
+    const struct
+    {
+        QString left, right;
+        bool equal;
+    } cases[] = {
+        {words + "e\u0301", words + "é", true},      {"é" + words, "e\u0301" + words, true},
+        {words + "a", words + "b", false},           {"a" + words, "b" + words, false},
+        {words + "a" + words, words + words, false}, {words + "e\u0301" + words, words + "e\u0302" + words, false},
+        {words + "x\u0301", words + "x", false},     {words, words.first(words.size() - 1), false},
+    };
+    for (const auto &[left, right, equal] : cases) {
+        EXPECT_EQ(Unicode::equal(left, right), equal) << qPrintable(left.right(3)) << " " << qPrintable(right.right(3));
+        EXPECT_EQ(Unicode::equal(right, left), equal);
+    }
+}
+
 TEST(Unicode, NeverCutsACharacter)
 {
     const QString text = "e\u0301😀🇫🇷\r\n👩‍🏫";

@@ -41,3 +41,16 @@ TEST(SpellChecker, SuggestsCorrectionsAndIsSilentWithoutADictionary)
     EXPECT_TRUE(SpellChecker::french().result().suggestions("élèvve").contains("élève"));
     EXPECT_TRUE(SpellChecker().misspellings("fote", {0, 4}).isEmpty());
 }
+
+TEST(SpellChecker, ReadsALongTextInPiecesToTheSameFaults)
+{
+    const QString text = "fote " + QString("mot $zzq$ ").repeated(100'000) + "fotte $zzq$";
+    const TextRange end{text.size() - 11, 5};
+    SpellChecker::Search search(SpellChecker::french().result(), text, end);
+    int pieces = 1;
+    while (!search.goOn(std::chrono::milliseconds(1)))
+        ++pieces;
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(search.faults(), QList<TextRange>{end});
+    EXPECT_EQ(faultsOf(text, end), QStringList{"fotte"});
+}

@@ -5,6 +5,7 @@
 #include "ui/Alert.h"
 #include "ui/ChoiceChips.h"
 #include "ui/ChoicePicker.h"
+#include "ui/ClampedText.h"
 #include "ui/FileChooser.h"
 #include "ui/FlowLayout.h"
 #include "ui/Icons.h"
@@ -15,6 +16,7 @@
 #include "ui/Theme.h"
 #include "ui/TypeStrip.h"
 
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -218,4 +220,24 @@ TEST(FileChooser, AddsTheExtensionToTheChosenName)
                       [&](const std::optional<QString> &path) { chosen = path; });
     Drive::chooseFile(folder.path("Séance"));
     EXPECT_EQ(chosen, folder.path("Séance.json"));
+}
+
+TEST(ClampedText, EndsAVeryLongTextLikeAShortOneThatItsLinesCannotHold)
+{
+    const QString words = QString("mot\n").repeated(500) + QString("mot ").repeated(2'500'000);
+    const auto picture = [](const QString &text, int lines) {
+        const ClampedText clamped(text, StudioStyle::font(13), 200, lines);
+        QImage image(220, 120, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        clamped.paint(painter, {0, 0}, Qt::black);
+        return std::pair(clamped.height(), image);
+    };
+    for (const qsizetype start : {0, 2000}) {
+        for (const int lines : {1, 3}) {
+            const auto whole = picture(words.mid(start), lines);
+            EXPECT_EQ(whole, picture(words.mid(start, 3000), lines));
+            EXPECT_EQ(whole.first, lines * QFontMetrics(StudioStyle::font(13)).height());
+        }
+    }
 }

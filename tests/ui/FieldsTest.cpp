@@ -1,10 +1,13 @@
 #include "support/Drive.h"
 #include "support/Testing.h"
 #include "ui/NumberField.h"
+#include "ui/PlainTextEdit.h"
 #include "ui/StudioField.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace {
@@ -181,4 +184,34 @@ TEST(NumberField, WritesOnceWithinItsLimitsAndOnlyWhatWasTyped)
         EXPECT_EQ(minutes.writes, writes);
         EXPECT_EQ(field->text(), QString::number(stored).replace('.', ','));
     }
+}
+
+TEST(PlainTextEdit, HoldsAVeryLongLineInBlocksAndWritesItBackAsTyped)
+{
+    const QString line = QString("mot ").repeated(10'000) + "fin";
+    Store<QString> text("Début\n" + line + "\nSuite");
+    auto *field = new PlainTextEdit("Consignes", text.binding());
+    const Form form(field);
+    EXPECT_GT(field->document()->blockCount(), 8);
+    EXPECT_LT(field->document()->blockCount(), 14);
+    EXPECT_EQ(field->text(), text.value);
+    EXPECT_FALSE(field->isUndoRedoEnabled());
+
+    // Across a break between blocks: the space that it stands for is deleted, and copied.
+    const int secondBlock = field->document()->findBlockByNumber(2).position();
+    field->select({secondBlock - 3, 6});
+    field->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ot mot");
+    field->select({secondBlock, 0});
+    Drive::press(Qt::Key_Backspace);
+    Drive::press(Qt::Key_Return);
+    Drive::type("x");
+    QString expected = "Début\n" + line + "\nSuite";
+    expected.replace(secondBlock - 1, 1, "\nx");
+    EXPECT_EQ(text.value, expected);
+    EXPECT_EQ(field->text(), expected);
+
+    text.changeTo("court");
+    EXPECT_EQ(field->document()->blockCount(), 1);
+    EXPECT_TRUE(field->isUndoRedoEnabled());
 }

@@ -26,6 +26,7 @@ GridTextCell::GridTextCell(const QString &label, const Binding<QString> &text, L
     setFont(StudioStyle::font(12));
     setViewportMargins(6, 4, 6, 4);
     setLineRange(1, 1);
+    setResting(true);
     text.observe(this, [this, label](const QString &whole) { setToolTip(whole.isEmpty() ? label : whole); });
 }
 
@@ -90,6 +91,7 @@ void GridTextCell::wheelEvent(QWheelEvent *event)
 void GridTextCell::setOpen(bool open)
 {
     m_open = open;
+    setResting(!open);
     setLineRange(1, open ? m_openLines : 1);
     if (!open) {
         // The next click must land on the letters that the cell shows at rest.

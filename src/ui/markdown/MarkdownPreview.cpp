@@ -14,6 +14,23 @@ namespace {
 
 constexpr int minimumMathHeight = 20;
 constexpr int preferredWidth = 240;
+/// Far more than the tallest preview holds at any width: a longer text is shown by its beginning, and "…".
+constexpr qsizetype longestShownText = 100'000;
+/// How far back from the cut a space is looked for, not to cut a word.
+constexpr qsizetype wordSearch = 200;
+
+/// The beginning of a text, up to a line break or a space.
+QString excerpt(const QString &text)
+{
+    QString start = Unicode::prefix(text, longestShownText);
+    for (qsizetype index = start.size() - 1; index > 0 && index >= start.size() - wordSearch; --index) {
+        if (start[index].isSpace()) {
+            start.truncate(index);
+            break;
+        }
+    }
+    return start;
+}
 
 }
 
@@ -36,7 +53,15 @@ void MarkdownPreview::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    m_content = Unicode::isBlank(text) ? Content::Blank : RichText::containsMath(text) ? Content::Math : Content::Prose;
+    const bool wasCut = std::exchange(m_cut, text.size() > longestShownText);
+    QString shown = m_cut ? excerpt(text) : text;
+    // Typing far down a very long text changes nothing on show.
+    if (wasCut && m_cut && shown == m_shown)
+        return;
+    m_shown = std::move(shown);
+    m_content = Unicode::isBlank(m_shown)         ? Content::Blank
+                : RichText::containsMath(m_shown) ? Content::Math
+                                                  : Content::Prose;
     m_native.reset();
     if (m_formulas == Formulas::Picture)
         showPicture();
@@ -56,7 +81,7 @@ void MarkdownPreview::showPicture()
         m_picture->resize(size());
         connect(m_picture, &MathPreview::contentHeightChanged, this, &MarkdownPreview::contentChanged);
     }
-    m_picture->setText(m_text);
+    m_picture->setText(m_cut ? m_shown + QStringLiteral("\n\n…") : m_shown);
     m_picture->show();
 }
 
@@ -69,7 +94,7 @@ void MarkdownPreview::showLive()
     }
     // Once loaded, the view is kept: a formula comes and goes while its dollar signs are typed.
     if (m_live) {
-        m_live->setBody(RichText::html(m_text));
+        m_live->setBody(RichText::html(m_cut ? m_shown + QStringLiteral("\n\n…") : m_shown));
         m_live->setVisible(m_content == Content::Math);
     }
 }
@@ -91,7 +116,9 @@ std::optional<int> MarkdownPreview::typesetHeight(int width) const
 NativeMarkdown &MarkdownPreview::native() const
 {
     if (!m_native)
-        m_native = std::make_unique<NativeMarkdown>(RichText::blocks(m_text), m_fontSize, palette());
+        m_native =
+            std::make_unique<NativeMarkdown>(RichText::blocks(m_shown), m_fontSize, palette(),
+                                             m_cut ? NativeMarkdown::Ending::Cut : NativeMarkdown::Ending::Whole);
     return *m_native;
 }
 

@@ -9,7 +9,8 @@ class MathPreview;
 class NativeMarkdown;
 class RichWebView;
 
-/// The read-only rendering of a Markdown text, as high as its width requires. Only a text with a formula
+/// The read-only rendering of a Markdown text, as high as its width requires, up to the tallest that a preview
+/// may be: a longer text is laid out and typeset only as far as that, and ends with "…". Only a text with a formula
 /// involves the web engine; its source shows until the formula is typeset, and stays if the engine fails.
 class MarkdownPreview : public QWidget
 {
@@ -56,6 +57,8 @@ private:
     [[nodiscard]] QString linkAt(QPoint point) const;
 
     QString m_text;
+    QString m_shown; ///< The beginning of a very long text, or all of it.
+    bool m_cut = false;
     QString m_placeholder;
     double m_fontSize;
     Formulas m_formulas;

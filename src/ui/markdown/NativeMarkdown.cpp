@@ -2,6 +2,7 @@
 
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
+#include "ui/markdown/TypesettingJob.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -30,13 +31,16 @@ double headingScale(int level)
 
 }
 
-NativeMarkdown::NativeMarkdown(const QList<Block> &blocks, double fontSize, const QPalette &palette)
+NativeMarkdown::NativeMarkdown(const QList<Block> &blocks, double fontSize, const QPalette &palette, Ending ending)
     : m_fontSize(fontSize)
     , m_font(StudioStyle::font(fontSize))
     , m_palette(palette)
+    , m_ending(ending)
 {
     for (const Block &block : blocks)
         std::visit([this](const auto &kind) { add(kind); }, block);
+    m_ellipsis.text.setText(QStringLiteral("…"));
+    m_ellipsis.text.setFont(m_font);
 }
 
 void NativeMarkdown::add(const Paragraph &paragraph)
@@ -133,8 +137,14 @@ void NativeMarkdown::layOut(int width)
     if (std::exchange(m_width, width) == width)
         return;
     double bottom = 0;
+    bool full = false;
+    m_laidOutRows = 0;
     for (Row &row : m_rows) {
         const double top = qRound(bottom + row.spaceAbove);
+        if (top >= tallestPreview) {
+            full = true;
+            break;
+        }
         double lineTop = top;
         row.text.beginLayout();
         for (QTextLine line = row.text.createLine(); line.isValid(); line = row.text.createLine()) {
@@ -142,9 +152,29 @@ void NativeMarkdown::layOut(int width)
             line.setPosition({row.indent, lineTop});
             bottom = lineTop + line.height();
             lineTop = qRound(bottom + lineSpacing * m_fontSize);
+            // The rest of a long text is neither shaped nor kept.
+            if (lineTop >= tallestPreview) {
+                full = row.text.text().size() > line.textStart() + line.textLength();
+                break;
+            }
         }
         row.text.endLayout();
         row.area = QRectF(0, top, width, bottom - top);
+        ++m_laidOutRows;
+        if (full)
+            break;
+    }
+    full = full || m_laidOutRows < qsizetype(m_rows.size());
+    m_ellipsisShown = full || m_ending == Ending::Cut;
+    if (m_ellipsisShown) {
+        const double top = qRound(bottom + lineSpacing * m_fontSize);
+        m_ellipsis.text.beginLayout();
+        QTextLine line = m_ellipsis.text.createLine();
+        line.setLineWidth(std::max(double(width), m_fontSize));
+        line.setPosition({0, top});
+        m_ellipsis.text.endLayout();
+        bottom = top + line.height();
+        m_ellipsis.area = QRectF(0, top, width, bottom - top);
     }
     if (m_heights.size() >= rememberedWidths)
         m_heights.clear();
@@ -154,10 +184,12 @@ void NativeMarkdown::layOut(int width)
 void NativeMarkdown::paint(QPainter &painter, int width, const QRect &exposed)
 {
     layOut(width);
-    for (const Row &row : m_rows) {
+    for (const Row &row : laidOutRows()) {
         if (row.area.intersects(exposed))
             paintRow(painter, row);
     }
+    if (m_ellipsisShown && m_ellipsis.area.intersects(exposed))
+        paintRow(painter, m_ellipsis);
 }
 
 void NativeMarkdown::paintRow(QPainter &painter, const Row &row) const
@@ -179,7 +211,7 @@ void NativeMarkdown::paintRow(QPainter &painter, const Row &row) const
 QString NativeMarkdown::linkAt(QPoint point, int width)
 {
     layOut(width);
-    for (const Row &row : m_rows) {
+    for (const Row &row : laidOutRows()) {
         for (int index = 0; index < row.text.lineCount(); ++index) {
             const QTextLine line = row.text.lineAt(index);
             if (!line.naturalTextRect().contains(point))

@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto pauseLength = 200ms;
+/// Well within a frame.
+constexpr auto pieceLength = 8ms;
 constexpr qsizetype correctionCount = 5;
 
 QTextEdit::ExtraSelection mark(const QTextEdit &view, TextRange word)
@@ -33,9 +35,15 @@ SpellingMarks::SpellingMarks(PlainTextEdit *view)
     m_pause.setSingleShot(true);
     m_pause.setInterval(pauseLength);
     m_pause.callOnTimeout(this, &SpellingMarks::check);
+    m_nextPiece.setSingleShot(true);
+    m_nextPiece.callOnTimeout(this, &SpellingMarks::goOn);
 
     const auto checkSoon = [this] { m_pause.start(); };
-    connect(view, &QTextEdit::textChanged, this, checkSoon);
+    connect(view, &QTextEdit::textChanged, this, [this] {
+        // Its positions are those of the text that was.
+        m_search.reset();
+        m_pause.start();
+    });
     connect(view, &QTextEdit::cursorPositionChanged, this, checkSoon);
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, checkSoon);
     connect(view->document(), &QTextDocument::contentsChange, this,
@@ -58,13 +66,26 @@ bool SpellingMarks::eventFilter(QObject *, QEvent *event)
 
 void SpellingMarks::check()
 {
+    m_search.emplace(m_checker, m_view->text(), partInSight());
+    goOn();
+}
+
+void SpellingMarks::goOn()
+{
+    if (!m_search)
+        return;
+    if (!m_search->goOn(pieceLength)) {
+        m_nextPiece.start();
+        return;
+    }
     const int caret = m_view->textCursor().position();
     QList<QTextEdit::ExtraSelection> marks;
-    for (const TextRange word : m_checker.misspellings(m_view->text(), partInSight())) {
+    for (const TextRange word : m_search->faults()) {
         const bool beingTyped = word.end() == caret && caret == m_lastEditEnd;
         if (!beingTyped)
             marks.append(mark(*m_view, word));
     }
+    m_search.reset();
     m_view->setExtraSelections(marks);
 }
 

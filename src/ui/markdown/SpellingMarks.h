@@ -10,7 +10,7 @@ class QMenu;
 class PlainTextEdit;
 
 /// Underlines the misspelt words of a text view. It checks what is in sight, when typing or scrolling pauses,
-/// and never touches the document or its undo history.
+/// in pieces between which the window goes on, and never touches the document or its undo history.
 class SpellingMarks : public QObject
 {
 public:
@@ -24,11 +24,14 @@ protected:
 
 private:
     void check();
+    void goOn();
     [[nodiscard]] TextRange partInSight() const;
 
     PlainTextEdit *m_view;
     SpellChecker m_checker;
     QFutureWatcher<SpellChecker> m_loading;
     QTimer m_pause;
+    std::optional<SpellChecker::Search> m_search;
+    QTimer m_nextPiece;
     int m_lastEditEnd = -1;
 };

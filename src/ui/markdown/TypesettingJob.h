@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+/// A text can ask for any height; memory cannot follow. Previews are cut there, typeset or not.
+constexpr int tallestPreview = 12000;
+
 /// Everything that decides what a typeset text looks like.
 struct TypesettingJob
 {

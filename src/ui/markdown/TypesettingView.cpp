@@ -11,8 +11,6 @@ namespace {
 
 constexpr int stripHeight = 8;
 constexpr QRect tile(0, stripHeight, 768, 512);
-/// A formula can ask for any height; memory cannot follow.
-constexpr int tallestPicture = 12000;
 constexpr auto frameCheckInterval = 4ms;
 constexpr auto patience = 60s;
 
@@ -97,7 +95,7 @@ void TypesettingView::checkFrame()
 
 void TypesettingView::startPicture(int height)
 {
-    const QSize size(m_job->width, std::clamp(height, 1, tallestPicture));
+    const QSize size(m_job->width, std::clamp(height, 1, tallestPreview));
     m_picture = QImage(size * m_job->pixelRatio, QImage::Format_ARGB32_Premultiplied);
     m_picture.setDevicePixelRatio(devicePixelRatio());
     m_picture.fill(Qt::transparent);

@@ -194,3 +194,43 @@ TEST_F(MarkdownPreviewTest, ShowsTheSourceWhenTheEngineDiesAndThenRecovers)
         EXPECT_TRUE(Drive::waitUntil([&] { return areaIn(preview, Qt::red).width() > 260; }));
     }
 }
+
+TEST_F(MarkdownPreviewTest, LaysOutAVeryLongTextOnlyAsFarAsAPreviewHolds)
+{
+    const QString words = QString("mot ").repeated(2'500'000);
+    MarkdownPreview *whole = show(words.first(4000));
+    MarkdownPreview *cut = show(words);
+    const int width = cut->width();
+    ASSERT_EQ(whole->width(), width);
+
+    const int height = cut->heightForWidth(width);
+    EXPECT_GT(height, tallestPreview);
+    EXPECT_LT(height, tallestPreview + 100);
+    // The same first lines as a text that is shown whole, and then "…" alone on the last line.
+    const QRect top(0, 0, width, whole->heightForWidth(width) - 40);
+    EXPECT_EQ(cut->grab(top).toImage(), whole->grab(top).toImage());
+    cut->resize(width, height);
+    const auto inkIn = [&](int bottom) {
+        const QImage strip = cut->grab(QRect(0, bottom - 20, width, 20)).toImage();
+        int right = -1;
+        for (int y = 0; y < strip.height(); ++y) {
+            for (int x = 0; x < strip.width(); ++x) {
+                if (strip.pixel(x, y) != strip.pixel(width - 1, 0))
+                    right = std::max(right, x);
+            }
+        }
+        return right;
+    };
+    EXPECT_LT(inkIn(height), 20);
+    EXPECT_GT(inkIn(height - 30), width / 2);
+}
+
+TEST_F(MarkdownPreviewTest, TypesetsOnlyTheBeginningOfAVeryLongText)
+{
+    show(QString("*a* **b** `c` $f$ ").repeated(550'000));
+    Drive::await("a job", [&] { return !webViews().isEmpty(); });
+    const auto *view = qobject_cast<const TypesettingView *>(webViews()[0]);
+    Drive::await("a job", [&] { return view->job().has_value(); });
+    EXPECT_LT(view->job()->text.size(), 200'000);
+    EXPECT_TRUE(view->job()->text.endsWith("\n\n…"));
+}
