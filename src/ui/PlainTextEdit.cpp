@@ -126,6 +126,9 @@ void PlainTextEdit::shapeOnlyWhereNeeded(bool onlyWhereNeeded)
 
 void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
 {
+    // A change of formats alone, such as a highlighter's, leaves the document's revision as it was; a break typed or
+    // pasted in place of a break between blocks does not, and is the user's own.
+    const int revision = std::exchange(m_revision, document()->revision());
     if (m_showing || m_blockSpaces.isEmpty())
         return;
     QList<qsizetype> moved;
@@ -134,8 +137,7 @@ void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
             moved.append(space);
         else if (space >= position + removed)
             moved.append(space + added - removed);
-        // A change of formats alone.
-        else if (removed == added && document()->characterAt(int(space)) == QChar::ParagraphSeparator)
+        else if (revision == m_revision)
             moved.append(space);
     }
     m_blockSpaces = moved;

@@ -52,4 +52,5 @@ private:
     bool m_hiddenSoFar = true;
     QList<qsizetype> m_blockSpaces; ///< Positions of the spaces that the document holds as breaks between blocks.
     bool m_undoLent = false;
+    int m_revision = 0;
 };

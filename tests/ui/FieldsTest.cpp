@@ -215,3 +215,30 @@ TEST(PlainTextEdit, HoldsAVeryLongLineInBlocksAndWritesItBackAsTyped)
     EXPECT_EQ(field->document()->blockCount(), 1);
     EXPECT_TRUE(field->isUndoRedoEnabled());
 }
+
+TEST(PlainTextEdit, KeepsWhatIsTypedOverABreakBetweenBlocks)
+{
+    const QString line = QString("mot\u00a0un ").repeated(4'000) + "fin";
+    Store<QString> text(line);
+    auto *field = new PlainTextEdit("Consignes", text.binding());
+    const Form form(field);
+    ASSERT_FALSE(field->isUndoRedoEnabled());
+    const int secondBlock = field->document()->findBlockByNumber(1).position();
+
+    field->selectAll();
+    field->copy();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == line);
+
+    QString expected = line;
+    // The space between the blocks, selected and replaced by a line break or by pasted lines.
+    field->select({secondBlock - 1, 1});
+    Drive::press(Qt::Key_Return);
+    expected[secondBlock - 1] = '\n';
+    EXPECT_TRUE(text.value == expected);
+    field->select({secondBlock - 1, 1});
+    QGuiApplication::clipboard()->setText("a\nb");
+    field->paste();
+    expected.replace(secondBlock - 1, 1, "a\nb");
+    EXPECT_TRUE(text.value == expected);
+    EXPECT_TRUE(field->text() == expected);
+}
