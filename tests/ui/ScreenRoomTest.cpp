@@ -127,8 +127,9 @@ TEST(ScreenRoom, ASheetThatGrowsStaysWholeOnTheScreen)
     expectWhole(sheet);
     sheet->layout()->itemAt(0)->widget()->setMinimumHeight(screenRoom().height() * 2 / 3);
     Drive::await("the sheet grown", [sheet] { return sheet->height() > screenRoom().height() * 2 / 3; });
-    Drive::settle();
-    EXPECT_TRUE(screenRoom().contains(sheet->frameGeometry())) << sheet->frameGeometry().bottom();
+    // The window manager tells of the move that keeps it whole some time after the resize.
+    EXPECT_TRUE(Drive::waitUntil([sheet] { return screenRoom().contains(sheet->frameGeometry()); }))
+        << sheet->frameGeometry().bottom();
     sheet->close();
 }
 
