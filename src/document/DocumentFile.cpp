@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include "core/Files.h"
+#include "core/UserError.h"
 #include "document/ScenarioFolder.h"
 #include "model/ScenarioError.h"
 
@@ -53,7 +54,15 @@ void DocumentFile::write(const ScenarioDocument &document)
     if (!ScenarioFolder::isJSON(m_path))
         throw ScenarioError::invalid("Enregistrez le scénario importé au format JSON avec Fichier → Enregistrer sous.");
     const QByteArray bytes = document.data();
-    Files::writeAtomically(m_path, bytes);
+    try {
+        Files::writeAtomically(m_path, bytes);
+    } catch (const UserError &) {
+        // A write can fail after the new bytes took the file's name, while it waits for the disk: they are ours, and
+        // not another program's change.
+        if (QFileInfo(m_path).isFile() && Files::readAtMost(m_path, bytes.size()) == bytes)
+            m_knownBytes = bytes;
+        throw;
+    }
     m_knownBytes = bytes;
 }
 

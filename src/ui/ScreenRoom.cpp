@@ -41,6 +41,9 @@ public:
     explicit CrampedArea(QWidget *content)
     {
         setFrameShape(QFrame::NoFrame);
+        // The controls inside take the focus, and the area scrolls to each as it does; the area itself has nothing
+        // to say.
+        setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
         setWidget(content);
         viewport()->setAutoFillBackground(false);

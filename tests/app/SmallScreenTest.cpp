@@ -84,6 +84,7 @@ TEST_F(SmallScreenTest, EveryWindowOpensWholeWithEveryControlWithinReach)
     launch();
     auto *launchWindow = Drive::window<LaunchView>();
     expectWhole(launchWindow);
+    EXPECT_EQ(Drive::silentTabStops(), QStringList{});
     const QList<std::array<QString, 3>> commands{
         {"Édition", "Réglages…", "Réglages"},
         {"Aide", "Aide de Trevalune", "Aide de Trevalune"},
@@ -97,6 +98,7 @@ TEST_F(SmallScreenTest, EveryWindowOpensWholeWithEveryControlWithinReach)
             return QApplication::activeWindow() && QApplication::activeWindow()->windowTitle() == title;
         });
         expectWhole(QApplication::activeWindow());
+        EXPECT_EQ(Drive::silentTabStops(), QStringList{}) << title.toStdString();
         QApplication::activeWindow()->close();
     }
 

@@ -94,6 +94,22 @@ TEST_F(OpenDocumentTest, AFailedSaveKeepsTheOldFileAndIsTriedAgain)
     EXPECT_EQ(savedAt(path), titled("Deux"));
 }
 
+TEST_F(OpenDocumentTest, ASaveThatReachedTheFileBeforeItFailedIsNotTakenForAnotherProgramsChange)
+{
+    retitle("Deux");
+    {
+        const UnreadableFolder fault(folder.path());
+        expectProblem(SaveProblem::Kind::Failed, "autorisation");
+    }
+    EXPECT_EQ(savedAt(path), titled("Deux"));
+
+    retitle("Trois");
+    document.autosave();
+    EXPECT_FALSE(document.problem()) << qPrintable(document.problem()->message);
+    EXPECT_EQ(savedAt(path), titled("Trois"));
+    EXPECT_FALSE(document.hasUnsavedWork());
+}
+
 TEST_F(OpenDocumentTest, AScenarioTooLargeToReopenIsNotWritten)
 {
     retitle(QString(Scenario::maximumBytes, 'x'));

@@ -56,3 +56,16 @@ UnwritableFolder::~UnwritableFolder()
     withholdCapabilities(0);
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+UnreadableFolder::UnreadableFolder(QString path)
+    : m_path(std::move(path))
+{
+    QFile::setPermissions(m_path, QFile::WriteOwner | QFile::ExeOwner);
+    withholdCapabilities(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+}
+
+UnreadableFolder::~UnreadableFolder()
+{
+    withholdCapabilities(0);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}

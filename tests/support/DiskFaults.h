@@ -22,3 +22,16 @@ public:
 private:
     QString m_path;
 };
+
+/// While it lives, the folder's names can be changed but not read, not even by root: a file written there cannot be
+/// made durable.
+class UnreadableFolder
+{
+public:
+    explicit UnreadableFolder(QString path);
+    ~UnreadableFolder();
+    Q_DISABLE_COPY_MOVE(UnreadableFolder)
+
+private:
+    QString m_path;
+};

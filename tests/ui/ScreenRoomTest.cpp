@@ -127,9 +127,9 @@ TEST(ScreenRoom, ASheetThatGrowsStaysWholeOnTheScreen)
     expectWhole(sheet);
     sheet->layout()->itemAt(0)->widget()->setMinimumHeight(screenRoom().height() * 2 / 3);
     Drive::await("the sheet grown", [sheet] { return sheet->height() > screenRoom().height() * 2 / 3; });
-    // The window manager moves the grown sheet in its own time.
-    Drive::await("the grown sheet whole on the screen",
-                 [sheet] { return screenRoom().contains(sheet->frameGeometry()); });
+    // The window manager tells of the move that keeps it whole some time after the resize.
+    EXPECT_TRUE(Drive::waitUntil([sheet] { return screenRoom().contains(sheet->frameGeometry()); }))
+        << sheet->frameGeometry().bottom();
     sheet->close();
 }
 
