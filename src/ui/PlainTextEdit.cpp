@@ -204,10 +204,12 @@ void PlainTextEdit::showText(const QString &newText)
 
 void PlainTextEdit::writeText()
 {
-    // A highlighter's new colours are announced as a change too.
-    if (m_showing || text() == m_shown)
+    if (m_showing)
         return;
+    // A highlighter's new colours are announced as a change too.
     const QString typed = text();
+    if (typed == m_shown)
+        return;
     emit textReplaced(std::exchange(m_shown, typed), typed);
     m_binding.set(typed);
     // The write may have been refused. The editor is in the middle of a key press, so not at once.

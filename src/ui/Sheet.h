@@ -35,4 +35,7 @@ protected:
                 close();
         });
     }
+
+private:
+    void lendUndo();
 };

@@ -10,7 +10,10 @@
 #include "site/sync/views/ReadOnlyBanner.h"
 #include "ui/Sheet.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
+#include "ui/markdown/MarkdownTextView.h"
 #include "ui/markdown/MathAssistant.h"
+
+#include <QTextBlock>
 
 namespace {
 
@@ -40,6 +43,54 @@ struct EditorTest : AppTest
     {
         chooseCommand(editor(), "Scénario", "Importer un scénario…");
         Drive::chooseFile(elsewhere.write("import.json", bytes));
+    }
+
+    [[nodiscard]] QString instructions() const { return shown().moments()[0].activities()[0]["instructions"]; }
+
+    /// Types at the end of the first block of the text, over to the next block and back across the break, then
+    /// undoes and redoes each key.
+    void typeAndUndoInTheFieldsEditor(const QString &initial)
+    {
+        preferences.setValue("markdownEditorLayout", "write");
+        launchOn(SampleScenarios::withActivityValue(titled("Plan", SampleScenarios::lesson()), "a0", "instructions",
+                                                    initial));
+        Drive::click(editor(), "Agrandir et modifier : Consignes pour les élèves");
+        auto *view = Drive::find<MarkdownTextView>(Drive::window<MarkdownEditorSheet>());
+        const QTextBlock first = view->document()->firstBlock();
+        view->select({first.position() + first.length() - 1, 0});
+
+        QStringList history{instructions()};
+        const auto key = [&](Qt::Key key) {
+            Drive::press(key);
+            EXPECT_NE(instructions(), history.last()) << "key " << history.size();
+            history.append(instructions());
+        };
+        key(Qt::Key_X);
+        key(Qt::Key_Y);
+        Drive::press(Qt::Key_Right);
+        key(Qt::Key_Z);
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Backspace);
+        key(Qt::Key_W);
+
+        // The window's undo takes each key back; the text's own, while it has it, a run of typing at once, as the
+        // platform's text views do.
+        const bool eachKey = !view->isUndoRedoEnabled();
+        EXPECT_EQ(eachKey, initial.size() > 10'000);
+        const auto walk = [&](QKeyCombination keys, qsizetype from, qsizetype to) {
+            for (qsizetype step = from; step != to && instructions() != history[to];) {
+                Drive::press(keys);
+                step += from < to ? 1 : -1;
+                if (eachKey)
+                    EXPECT_TRUE(instructions() == history[step])
+                        << "step " << step << " got " << history.indexOf(instructions()) << " "
+                        << instructions().size();
+            }
+            EXPECT_TRUE(instructions() == history[to]);
+        };
+        walk(Qt::CTRL | Qt::Key_Z, history.size() - 1, 0);
+        walk(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 0, history.size() - 1);
+        EXPECT_TRUE(view->text() == history.last());
     }
 };
 
@@ -271,6 +322,19 @@ TEST_F(EditorTest, TheFormulaKeysWriteAFormulaInATextAndOpenTheTemplatesElsewher
     Drive::await("the editor to close", [] { return !Drive::visibleWindow<MarkdownEditorSheet>(); });
     Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     EXPECT_TRUE(Drive::window<Sheet>()->windowTitle().contains("odèle"));
+}
+
+TEST_F(EditorTest, UndoAndRedoInAFieldsEditorGoBackAndForthThroughWhatWasTyped)
+{
+    typeAndUndoInTheFieldsEditor("Soit");
+}
+
+TEST_F(EditorTest, EachKeyIsOneUndoStepInAFieldsEditorHoldingAVeryLongLine)
+{
+    // A line so long that its editor holds it in blocks and leaves undo to the window.
+    const QString line = QString("mot ").repeated(4'000) + "fin";
+    typeAndUndoInTheFieldsEditor(line);
+    EXPECT_TRUE(instructions() == line.first(4'000 - 1) + "xyw" + line.mid(4'000));
 }
 
 TEST_F(EditorTest, TheCollaborationDemonstrationShowsWhereTheCoEditorsAre)

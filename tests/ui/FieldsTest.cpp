@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -241,4 +242,40 @@ TEST(PlainTextEdit, KeepsWhatIsTypedOverABreakBetweenBlocks)
     expected.replace(secondBlock - 1, 1, "a\nb");
     EXPECT_TRUE(text.value == expected);
     EXPECT_TRUE(field->text() == expected);
+}
+
+TEST(PlainTextEdit, ShowsAnOutsideChangeToAVeryLongLineWithoutWritingOrMovingTheCaret)
+{
+    const QString line = QString("mot ").repeated(4'000) + "fin";
+    Store<QString> text(line);
+    auto *field = new PlainTextEdit("Consignes", text.binding());
+    const Form form(field);
+    ASSERT_FALSE(field->isUndoRedoEnabled());
+    const qsizetype caret = field->document()->findBlockByNumber(2).position() + 2;
+    field->select({caret, 0});
+    const int scrolled = field->verticalScrollBar()->value();
+
+    // Before the caret, after it, and over the break between the blocks around it, and each taken back as an undo
+    // would.
+    struct Change
+    {
+        QString value;
+        qsizetype caret;
+    };
+    const QString joined = QString(line).remove(caret - 3, 1);
+    const Change changes[] = {
+        {"Début " + line, caret + 6},   {"Début " + joined, caret + 5}, {"Début " + joined + " et la suite", caret + 5},
+        {"Début " + joined, caret + 5}, {"Début " + line, caret + 6},   {line, caret},
+    };
+    for (const auto &[value, expectedCaret] : changes) {
+        text.changeTo(value);
+        EXPECT_EQ(text.writes, 0);
+        EXPECT_TRUE(field->text() == value);
+        EXPECT_EQ(field->selection().start, expectedCaret) << value.size();
+        EXPECT_EQ(field->verticalScrollBar()->value(), scrolled);
+    }
+    Drive::type("-");
+    QString expected = line;
+    EXPECT_TRUE(text.value == expected.insert(caret, '-'));
+    EXPECT_EQ(text.writes, 1);
 }

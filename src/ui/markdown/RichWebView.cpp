@@ -32,7 +32,11 @@ RichWebView::RichWebView(Kind kind, Presentation presentation, QWidget *parent)
     layout->addWidget(view);
 
     connect(m_page, &RichPage::ready, this, &RichWebView::synchronize);
-    connect(m_page, &RichPage::heightReported, this, &RichWebView::setContentHeight);
+    connect(m_page, &RichPage::heightReported, this, [this](int height) {
+        setContentHeight(height);
+        if (m_shown && std::exchange(m_shown->typesetting, false))
+            synchronize();
+    });
     connect(m_page, &RichPage::failed, this, [this] {
         m_shown.reset(); // The next change tries a new load.
         setContentHeight(std::nullopt);
@@ -83,14 +87,16 @@ void RichWebView::synchronize()
 {
     if (!m_shown || (m_shown->math == Math::Without && neededMath() == Math::With))
         load();
-    if (!m_page->isReady())
+    if (!m_page->isReady() || m_shown->typesetting)
         return;
 
     const JSONObject theme = RichPageTemplate::theme(palette());
     if (std::exchange(m_shown->theme, theme) != theme)
         m_page->call("setTheme", {theme});
-    if (std::exchange(m_shown->body, m_body) != m_body)
+    if (std::exchange(m_shown->body, m_body) != m_body) {
         m_page->call("setContent", {m_body});
+        m_shown->typesetting = true;
+    }
     if (m_anchor && std::exchange(m_shown->anchor, m_anchor) != m_anchor)
         m_page->call("reveal", {*m_anchor});
 }

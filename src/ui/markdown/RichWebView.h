@@ -54,6 +54,9 @@ private:
         /// Nothing before the first body, which a page is always given, even an empty one.
         std::optional<QString> body;
         std::optional<QString> anchor;
+        /// A body is being laid out and typeset: the next waits for its height, so that a page given bodies
+        /// faster than it typesets them goes straight to the last one rather than through each in turn.
+        bool typesetting = false;
     };
 
     Kind m_kind;

@@ -59,6 +59,21 @@ TEST(RichWebView, ReloadsOnlyForTheTypesetterOrAnotherPresentation)
     awaitTrue(view, "content.textContent == 'tard' && getComputedStyle(content).fontSize == '30px'");
 }
 
+TEST(RichWebView, GoesStraightToTheLastOfBodiesGivenFasterThanItTypesets)
+{
+    RichWebView view(Kind::Sized, {});
+    show(view, "$a$");
+    evaluate(
+        view,
+        "window.given = []; const typeset = setContent; setContent = html => { given.push(html); typeset(html); }");
+
+    // Keys typed while a long text is being typeset: each would take as long as the first.
+    for (const QString body : {"$b$", "$c$", "$d$"})
+        view.setBody(body);
+    awaitTrue(view, "content.textContent.includes('d')");
+    EXPECT_EQ(evaluate(view, "given.join(' ')").toString(), QString("$b$ $d$"));
+}
+
 TEST(RichWebView, NeverTakesTheEmptyPageForItsContent)
 {
     // A view being resized lays its page out again and again while the content is on its way: none of these
