@@ -2,7 +2,11 @@
 # its files and what it links.
 
 option(TREVALUNE_FUZZ "Build the fuzzers, which need clang and its sanitizers" OFF)
-option(TREVALUNE_WERROR "Treat compiler warnings as errors" $ENV{CI})
+option(TREVALUNE_WERROR "Treat compiler warnings as errors" OFF)
+# A continuous build always treats warnings as errors, whatever an earlier configure left in the cache.
+if("$ENV{CI}")
+  set(TREVALUNE_WERROR ON)
+endif()
 
 # Every library is instrumented for the fuzzers, which alone link libFuzzer's main. Clang cannot yet place the
 # function-type check beside the parts of a coroutine.

@@ -81,10 +81,11 @@ struct EditorTest : AppTest
             for (qsizetype step = from; step != to && instructions() != history[to];) {
                 Drive::press(keys);
                 step += from < to ? 1 : -1;
-                if (eachKey)
+                if (eachKey) {
                     EXPECT_TRUE(instructions() == history[step])
                         << "step " << step << " got " << history.indexOf(instructions()) << " "
                         << instructions().size();
+                }
             }
             EXPECT_TRUE(instructions() == history[to]);
         };
