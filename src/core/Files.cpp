@@ -178,6 +178,8 @@ std::optional<QString> draftTarget(const QString &name)
     return middle.sliced(uuidLength + 1).toString();
 }
 
+using FileStatus = struct stat;
+
 bool isEarlier(const timespec &first, const timespec &second)
 {
     return first.tv_sec < second.tv_sec || (first.tv_sec == second.tv_sec && first.tv_nsec < second.tv_nsec);
@@ -185,11 +187,9 @@ bool isEarlier(const timespec &first, const timespec &second)
 
 /// Whether the draft may hold what its file did not get. A later save has replaced the file with a newer one; but the
 /// clock that dates files ticks slowly, and one written in the same tick may still be older.
-bool isNewer(const struct stat &draft, const QByteArray &bytes, const QString &target)
+bool isNewer(const FileStatus &draft, const QByteArray &bytes, const QString &target)
 {
-    struct stat file
-    {
-    };
+    FileStatus file{};
     if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &file) != 0)
         return true;
     if (isEarlier(draft.st_mtim, file.st_mtim))
@@ -198,26 +198,29 @@ bool isNewer(const struct stat &draft, const QByteArray &bytes, const QString &t
     return !saved.open(QIODevice::ReadOnly) || saved.readAll() != bytes;
 }
 
+/// Takes the draft's lock, and tells whether nobody is writing it. A writer holds its lock until its draft has taken
+/// the file's place, under the file's name.
+bool isAbandoned(int descriptor, const QString &path, FileStatus &opened)
+{
+    FileStatus named{};
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(descriptor, &opened) == 0
+           && ::lstat(QFile::encodeName(path).constData(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
 void clearLeftover(const QString &path, const QString &target,
                    const std::function<void(const Files::Leftover &)> &rescue)
 {
-    QFile draft;
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0 || !draft.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle))
+    QFile draft;
+    if (descriptor < 0 || !draft.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return;
-    // The writer's lock: still being written. Another name: renamed into its file's place since it was found.
-    struct stat opened
-    {
-    };
-    struct stat named
-    {
-    };
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || ::fstat(descriptor, &opened) != 0
-        || ::lstat(QFile::encodeName(path).constData(), &named) != 0 || opened.st_dev != named.st_dev
-        || opened.st_ino != named.st_ino)
-        return;
+    }
+    FileStatus opened{};
     // Where no unnamed file can be made, a writer creates its draft empty before it can lock it.
-    if (opened.st_size == 0)
+    if (!isAbandoned(descriptor, path, opened) || opened.st_size == 0)
         return;
     const QByteArray bytes = draft.readAll();
     if (draft.error() != QFileDevice::NoError)
