@@ -87,9 +87,10 @@ int create(QFile &file, const QString &path, const QByteArray &bytes, std::optio
         return errno ? errno : EIO;
     if (permissions)
         file.setPermissions(*permissions);
-    // Whoever finds the file while it is being written knows by the lock that it is not left over.
-    if (::flock(file.handle(), LOCK_EX) == 0 && file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0
-        && (isNamed || giveName(file, path)))
+    // Whoever finds the file while it is being written knows by the lock that it is not left over. Where the file
+    // system has no locks, nobody can take one, and whoever finds the file leaves it alone.
+    ::flock(file.handle(), LOCK_EX);
+    if (file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0 && (isNamed || giveName(file, path)))
         return 0;
     const int error = errno ? errno : EIO;
     if (isNamed)
