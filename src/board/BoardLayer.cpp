@@ -249,10 +249,22 @@ bool BoardLayer::buildAndMeasure(QList<BoardLayout::Row> &rows, const QSet<QStri
     return changed;
 }
 
+/// Moments and activities share one space of ids, and a new document may give a moment's id to an activity or the
+/// reverse. So what is kept must still be an item of its own kind, however near its id is.
 void BoardLayer::discardAllBut(const QSet<QString> &ids)
 {
-    const auto discard = [&](const auto &entry) {
-        if (ids.contains(entry.key()))
+    QSet<QString> moments;
+    QSet<QString> activities;
+    for (const BoardLayout::Block &block : std::as_const(m_layout.blocks)) {
+        if (ids.contains(block.id))
+            moments.insert(block.id);
+        for (const BoardLayout::Row &row : block.activities) {
+            if (ids.contains(row.id))
+                activities.insert(row.id);
+        }
+    }
+    const auto discard = [&](const auto &entry, const QSet<QString> &kept) {
+        if (kept.contains(entry.key()))
             return false;
         QWidget *item = entry.value();
         // Left to itself, the focus would go to some other card and drag the view along.
@@ -263,8 +275,8 @@ void BoardLayer::discardAllBut(const QSet<QString> &ids)
         item->deleteLater();
         return true;
     };
-    m_moments.removeIf(discard);
-    m_activities.removeIf(discard);
+    m_moments.removeIf([&](const auto &entry) { return discard(entry, moments); });
+    m_activities.removeIf([&](const auto &entry) { return discard(entry, activities); });
 }
 
 void BoardLayer::place()

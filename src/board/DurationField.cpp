@@ -13,6 +13,8 @@ using namespace StudioStyle;
 namespace {
 
 constexpr double shortestTypedDuration = 1;
+constexpr auto unit = "min";
+constexpr int numberType = 12;
 constexpr int unitGap = 3;
 constexpr int caretRoom = 2;
 /// A card's chip widens for numbers up to this long, so that 100000 shows whole beside its unit.
@@ -20,6 +22,8 @@ constexpr auto widestShownWhole = "000000";
 /// What the field takes around its text, and the gap that keeps a widened number off the clock.
 constexpr int fieldPadding = 4;
 constexpr int clockGap = 2;
+/// How far a grid cell's number may shrink before it scrolls in its field instead.
+constexpr int smallestCellType = 7;
 
 struct Metrics
 {
@@ -50,7 +54,7 @@ DurationField::DurationField(const Binding<Activity> &activity, Look look, QWidg
     setFixedSize(metrics.size);
     setToolTip("Durée en minutes");
     m_number->setFrame(false);
-    m_number->setFont(StudioStyle::font(12, metrics.weight));
+    m_number->setFont(StudioStyle::font(numberType, metrics.weight));
     m_number->installEventFilter(this);
     connect(m_number, &NumberField::textChanged, this, &DurationField::placeNumber);
     placeNumber();
@@ -75,24 +79,20 @@ void DurationField::paintEvent(QPaintEvent *)
     const Metrics metrics = metricsOf(m_look);
     const QColor secondary = ink(palette(), Ink::Secondary);
     QPainter painter(this);
-    const QRect fill = m_look == Look::Chip || !showsUnit() ? rect() : metrics.fill;
+    // In a cell the fill holds the number alone, with the room around it that the usual one has.
+    const QRect fill = m_look == Look::Chip
+                           ? rect()
+                           : m_number->geometry().adjusted(-metrics.number.left(), 0,
+                                                           metrics.fill.right() - metrics.number.right(), 0);
     Surfaces::fill(painter, fill, metrics.radius, primary(palette(), metrics.fillOpacity));
     Surfaces::paintFocusRing(painter, fill, metrics.radius, palette(), m_number->hasFocus());
     if (m_look == Look::Chip)
         Icons::paint(painter, QRect(0, 0, height(), height()), "clock", 10, secondary);
-    if (!showsUnit())
-        return;
 
-    const int unitLeft = m_look == Look::Chip ? m_number->geometry().right() : metrics.fill.right() + 1;
+    const int unitLeft = m_look == Look::Chip ? m_number->geometry().right() : fill.right() + 1;
     painter.setFont(StudioStyle::font(TextStyle::Caption));
     painter.setPen(secondary);
-    painter.drawText(rect().adjusted(unitLeft + unitGap, 1, 0, 0), Qt::AlignVCenter, "min");
-}
-
-/// In a grid cell a long number takes the room of its unit, or 10000 would show as 0000.
-bool DurationField::showsUnit() const
-{
-    return m_look == Look::Chip || numberWidth() <= metricsOf(m_look).number.width();
+    painter.drawText(rect().adjusted(unitLeft + unitGap, 1, 0, 0), Qt::AlignVCenter, unit);
 }
 
 int DurationField::numberWidth() const
@@ -100,7 +100,12 @@ int DurationField::numberWidth() const
     return m_number->fontMetrics().horizontalAdvance(m_number->text()) + caretRoom;
 }
 
-/// On a card the chip grows with the number rather than hide the unit.
+int DurationField::unitWidth()
+{
+    return QFontMetrics(StudioStyle::font(TextStyle::Caption)).horizontalAdvance(unit);
+}
+
+/// Neither look hides the unit: on a card the chip grows with the number, in a cell the number fits beside it.
 void DurationField::placeNumber()
 {
     const Metrics metrics = metricsOf(m_look);
@@ -113,9 +118,26 @@ void DurationField::placeNumber()
         const int extra = std::clamp(needed, frame.width(), std::max(widest, frame.width())) - frame.width();
         setFixedSize(metrics.size + QSize(extra, 0));
         frame.setWidth(frame.width() + extra);
-    } else if (!showsUnit()) {
-        frame.setRight(rect().right() - unitGap);
+    } else {
+        fitInCell(frame);
     }
     m_number->setGeometry(frame);
     update();
+}
+
+/// The column is narrow and its unit always shows: a long number first takes the room left beside the unit,
+/// then smaller type, so that 100000 reads whole rather than as 0000.
+void DurationField::fitInCell(QRect &frame)
+{
+    const Metrics metrics = metricsOf(m_look);
+    const int around = metrics.number.left() + metrics.fill.right() - metrics.number.right();
+    const int widest = width() - unitGap - unitWidth() - around;
+    QFont type = StudioStyle::font(numberType, metrics.weight);
+    const auto fits = [&] {
+        return QFontMetrics(type).horizontalAdvance(m_number->text()) + caretRoom + fieldPadding <= widest;
+    };
+    while (type.pixelSize() > smallestCellType && !fits())
+        type.setPixelSize(type.pixelSize() - 1);
+    m_number->setFont(type);
+    frame.setWidth(std::min(std::max(numberWidth() + fieldPadding, frame.width()), widest));
 }

@@ -24,9 +24,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    [[nodiscard]] bool showsUnit() const;
+    [[nodiscard]] static int unitWidth();
     [[nodiscard]] int numberWidth() const;
     void placeNumber();
+    void fitInCell(QRect &frame);
 
     Look m_look;
     NumberField *m_number;

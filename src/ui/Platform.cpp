@@ -62,6 +62,7 @@ QIcon Platform::appIcon(const Bundle &bundle)
 QString Platform::wording(QString text)
 {
     static const std::pair<QString, QString> terms[] = {
+        {"copie Mac indépendante", "copie indépendante sur cet ordinateur"},
         {"ce Mac", "cet ordinateur"},
         {"Ce Mac", "Cet ordinateur"},
         {"votre Mac", "votre ordinateur"},

@@ -209,6 +209,50 @@ TEST_F(FieldHelpTest, ARequestIsGivenUpWhenStoppedReconfiguredOrClosed)
     EXPECT_EQ(savedAt(plan).activities().first()["instructions"], "Lisez.");
 }
 
+TEST_F(FieldHelpTest, AStoppedRequestShowsNothingOfAReplyThatComesAfter)
+{
+    // A server elsewhere answers at once, one on this computer streams; either may answer once stopped.
+    preferences.setValue("ai.lmstudio.endpoint", preferences.value("ai.compatible.endpoint"));
+    preferences.setValue("ai.lmstudio.model", "petit-modèle");
+    openOnInstructions("Lisez.");
+    for (const AIProvider kind : {AIProvider::Compatible, AIProvider::LMStudio}) {
+        app->ai().settings.selectProvider(kind);
+        Drive::await("the provider", [&] { return shows(kind.label() + " · petit-modèle"); });
+        const auto ask = [&] {
+            Drive::click(sheet, "Raccourcir");
+            const LoopbackServer::Reply call = provider.nextCall();
+            if (kind.isLocal())
+                call.begin(200, "content-type: text/event-stream\r\n");
+            return call;
+        };
+        const auto answer = [&](const LoopbackServer::Reply &call) {
+            if (!kind.isLocal())
+                return ScriptedProvider::answer(call, JSON::compact(JSONObject{{"text", "Parcourez."}}));
+            call.write(R"(data: {"choices":[{"delta":{"content":"{\"text\":\"Parcourez.\"}"}}]})"
+                       "\n\ndata: [DONE]\n\n");
+            call.close();
+        };
+        for (const bool isOnItsWay : {false, true}) {
+            const LoopbackServer::Reply call = ask();
+            if (isOnItsWay)
+                answer(call);
+            // Pressed within this turn of the event loop, so that the reply is still to be read.
+            Drive::find<QAbstractButton>(sheet, "Arrêter")->click();
+            if (!isOnItsWay)
+                answer(call);
+            awaitHangUp(call);
+            Drive::settle();
+            EXPECT_FALSE(shows("Proposition")) << qPrintable(kind.label()) << isOnItsWay;
+            EXPECT_FALSE(enabledButtons().contains("Remplacer")) << qPrintable(kind.label()) << isOnItsWay;
+        }
+
+        // Unless stopped, the same reply is shown.
+        answer(ask());
+        Drive::await("the proposal", [this] { return shows("Proposition"); });
+        EXPECT_TRUE(enabledButtons().contains("Remplacer")) << qPrintable(kind.label());
+    }
+}
+
 TEST_F(FieldHelpTest, WithoutAModelItLeadsToTheSettings)
 {
     preferences.setValue("ai.compatible.model", "");

@@ -1,4 +1,5 @@
 #include "app/SiteAppTest.h"
+#include "board/BoardDriver.h"
 #include "site/account/SiteAccountModel.h"
 #include "site/account/views/ScenarioSyncSheet.h"
 #include "site/sync/SiteSyncError.h"
@@ -243,6 +244,46 @@ TEST_F(SyncSheetTest, ASyncEndingInAConflictIsReviewedAndKeepingBothOpensTheTeac
     EXPECT_NE(second, view);
     EXPECT_EQ(second->document().scenario().get().name(), "Les volcans, selon Hugo — copie Mac");
     EXPECT_EQ(second->document().content().get().syncIdentity->id, workspace.records().last().id);
+}
+
+TEST_F(SyncSheetTest, AfterKeepingBothTheBoardShowsTheSitesVersionAndNothingOfTheOther)
+{
+    SiteSyncWorkspace &workspace = launchSignedIn();
+    identity = workspace.addLocal(titled("Les volcans"));
+    resultOf(workspace.synchronize(identity.id));
+    const SiteSyncRecord uploaded = *workspace.record(identity.id);
+
+    // Within a second, an activity is added here and a save on the site gives a new moment the same id.
+    Scenario mine = uploaded.local;
+    QList<Moment> moments = mine.moments();
+    QList<Activity> activities = moments.first().activities();
+    activities.append(Activity::blank());
+    activities.last().fields.set("id", "x");
+    moments.first().setActivities(activities);
+    mine.setMoments(moments);
+    Scenario theSites = uploaded.local;
+    moments = theSites.moments();
+    moments.append(Moment::blank("Moment du site"));
+    moments.last().fields.set("id", "x");
+    theSites.setMoments(moments);
+    resultOf(apiOf(site.users().first().id).save(*uploaded.remoteID, *uploaded.revision, theSites));
+    workspace.stage(identity, mine, std::nullopt);
+    resultOf(workspace.synchronize(identity.id));
+    ASSERT_TRUE(workspace.record(identity.id)->remoteConflict);
+
+    app->documents().open(folder.write("Les volcans.json", fileOf(mine, identity)));
+    EditorView *view = editor();
+    const BoardDriver board(Drive::find<ScenarioBoard>(view));
+    ASSERT_TRUE(board.item("x"));
+    ScenarioSyncSheet *sheet = openSheet(view);
+    Drive::click(sheet, "Conserver les deux versions");
+    Drive::await("the copy's window", [&] { return app->documents().documents().size() == 2; });
+
+    EXPECT_EQ(view->document().scenario().get().moments().last()["title"], "Moment du site");
+    Drive::activate(view->window());
+    board.rest();
+    EXPECT_EQ(board.strays(), QStringList());
+    EXPECT_TRUE(dynamic_cast<MomentBlock *>(board.item("x")));
 }
 
 TEST_F(SyncSheetTest, AScenarioDeletedOnTheSiteIsKeptAsACopyInAWindowOfItsOwn)

@@ -37,6 +37,20 @@ BoardItem *BoardDriver::built(const QString &id) const
     return nullptr;
 }
 
+QStringList BoardDriver::strays() const
+{
+    QStringList strays;
+    const QWidgetList ends = layer()->parts();
+    for (QWidget *child : layer()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible() || ends.contains(child))
+            continue;
+        const std::optional<BoardDrag> shown = layer()->itemHolding(child);
+        if (!shown || (dynamic_cast<MomentBlock *>(child) != nullptr) == shown->activity.has_value())
+            strays.append(child->metaObject()->className());
+    }
+    return strays;
+}
+
 BoardItem *BoardDriver::item(const QString &id) const
 {
     rest();

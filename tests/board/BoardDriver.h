@@ -21,6 +21,10 @@ public:
     /// The card or the rows of a moment or an activity; null while they are not built.
     [[nodiscard]] BoardItem *built(const QString &id) const;
 
+    /// What stands on the board without showing an item that the document holds, in its kind: a card left from
+    /// an activity whose id now names a moment, say. Each is named by its class.
+    [[nodiscard]] QStringList strays() const;
+
     /// Scrolls to a moment or an activity.
     [[nodiscard]] BoardItem *item(const QString &id) const;
 

@@ -112,15 +112,16 @@ TEST_P(Editing, UnknownValuesAreShownAsTheyStandUntilAChoiceReplacesThem)
     EXPECT_EQ(activity("a").get().fields["type"], 7);
 }
 
-using EditingCards = Editing;
-IN_LAYOUTS(EditingCards, "columns");
+using EditingDurations = Editing;
+IN_LAYOUTS(EditingDurations, "columns", "grid");
 
-TEST_P(EditingCards, ADurationOfUpToSixDigitsShowsWholeBesideItsUnit)
+TEST_P(EditingDurations, ADurationOfUpToSixDigitsShowsWholeBesideItsUnit)
 {
     open(BoardSketch::scenario("A:a"));
     auto *field = Drive::find<NumberField>(board.item("a"));
-    const QWidget *chip = field->parentWidget();
-    const int ordinaryWidth = chip->width();
+    const QWidget *duration = field->parentWidget();
+    const int ordinaryWidth = duration->width();
+    const QFont ordinaryFont = field->font();
     const int unitWidth = QFontMetrics(StudioStyle::font(TextStyle::Caption)).horizontalAdvance("min");
     for (const auto *typed : {"10", "100000", "12,5", "99999,5", "10"}) {
         Drive::replaceText(field, typed);
@@ -128,11 +129,15 @@ TEST_P(EditingCards, ADurationOfUpToSixDigitsShowsWholeBesideItsUnit)
         Drive::settle();
         const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
         EXPECT_GT(field->width() - 4, textWidth) << typed;
-        EXPECT_LE(field->geometry().right() + unitWidth, chip->width()) << typed;
-        EXPECT_TRUE(chip->parentWidget()->rect().contains(chip->geometry())) << typed;
+        EXPECT_LE(field->geometry().right() + unitWidth, duration->width()) << typed;
+        EXPECT_TRUE(duration->parentWidget()->rect().contains(duration->geometry())) << typed;
     }
-    EXPECT_EQ(chip->width(), ordinaryWidth) << "a short number keeps the chip at its size";
+    EXPECT_EQ(duration->width(), ordinaryWidth) << "a short number keeps its room";
+    EXPECT_EQ(field->font(), ordinaryFont);
 }
+
+using EditingCards = Editing;
+IN_LAYOUTS(EditingCards, "columns");
 
 TEST_P(EditingCards, EmptiedNotesStayUntilTheirEditorCloses)
 {

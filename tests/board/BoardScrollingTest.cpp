@@ -2,6 +2,7 @@
 #include "support/SampleScenarios.h"
 
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -140,6 +141,28 @@ TEST_P(Scrolling, AnOutsideChangeBeforeTheViewMovesNothingInIt)
     board.rest();
     EXPECT_EQ(board.built("a100"), watched);
     EXPECT_EQ(board.frame("a100"), frame);
+}
+
+TEST_P(Scrolling, AReplacedDocumentLeavesNothingOfWhatItNoLongerHolds)
+{
+    const std::pair<const char *, const char *> replacements[] = {
+        {"A:a,x", "A:a x:"},        // the site's version gave a new moment the id of an activity added here
+        {"A:a x:", "A:a,x"},        // a moment's id now names an activity
+        {"A:a B:", "B:A"},          // a moment becomes an activity of another moment
+        {"A:a,b B:c", "B:c,a A:b"}, // an activity moves to another moment
+        {"A:a,b", "C:c,d"},         // nothing in common
+    };
+    for (const auto &[before, after] : replacements) {
+        open(BoardSketch::scenario(before));
+        board.rest();
+        outside.set(BoardSketch::scenario(after));
+        board.rest();
+        const QString change = QString(before) + " → " + after;
+        EXPECT_EQ(board.strays(), QStringList()) << qPrintable(change);
+        for (const QString &id : QString(after).split(QRegularExpression("[ :,]"), Qt::SkipEmptyParts))
+            EXPECT_TRUE(board.built(id)) << qPrintable(change) << ": " << qPrintable(id);
+    }
+    EXPECT_TRUE(writes.isEmpty());
 }
 
 TEST_P(Scrolling, AnItemMovedFromTheKeyboardTakesTheViewAlong)

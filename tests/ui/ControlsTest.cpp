@@ -16,6 +16,7 @@
 #include "ui/Theme.h"
 #include "ui/TypeStrip.h"
 
+#include <QDirIterator>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -57,9 +58,39 @@ TEST(Platform, WordsTextsForThisDesktop)
     EXPECT_EQ(Platform::wording("Le scénario a changé sur le Mac et sur le site."),
               "Le scénario a changé sur cet ordinateur et sur le site.");
     EXPECT_EQ(Platform::wording("Version du Mac"), "Version de cet ordinateur");
+    EXPECT_EQ(Platform::wording("Votre version devient une copie Mac indépendante, en attente de synchronisation."),
+              "Votre version devient une copie indépendante sur cet ordinateur, en attente de synchronisation.");
     EXPECT_EQ(Platform::wording("Afficher dans le Finder"), "Afficher dans le gestionnaire de fichiers");
     EXPECT_EQ(Platform::wording("liste (⌘1), modèle (⇧⌘M), IA (⌥⌘I)"),
               "liste (Ctrl+1), modèle (Ctrl+Maj+M), IA (Ctrl+Alt+I)");
+}
+
+/// The wording knows every form in which our texts name the machine, so that shown they all name it one way.
+TEST(Platform, NoTextOfOursNamesTheMacOnceWorded)
+{
+    // Stored in the scenarios, never shown through the wording.
+    const QStringList stored{" — copie Mac"};
+    static const QRegularExpression literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    static const QRegularExpression mac(R"(\bMac\b)");
+    QStringList named;
+    QStringList left;
+    for (QDirIterator files(SOURCES, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        // The wording's own table names the Mac on purpose.
+        if (file.fileName().endsWith("ui/Platform.cpp"))
+            continue;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch &match : literal.globalMatch(QString::fromUtf8(file.readAll()))) {
+            const QString text = match.captured(1);
+            if (!text.contains(mac) || stored.contains(text))
+                continue;
+            named.append(text);
+            if (Platform::wording(text).contains(mac))
+                left.append(text);
+        }
+    }
+    EXPECT_GT(named.size(), 20) << "the texts were not found";
+    EXPECT_EQ(left, QStringList());
 }
 
 TEST(Platform, TheIconIsTheBundlesOrElseTheOneThatTheDesktopShowsForTheProgram)

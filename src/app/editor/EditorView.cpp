@@ -13,6 +13,7 @@
 #include "site/account/SiteAccountModel.h"
 #include "site/sync/SiteSyncWorkspace.h"
 #include "ui/InitialFocusReset.h"
+#include "ui/Platform.h"
 #include "ui/StudioSplitter.h"
 #include "ui/Theme.h"
 
@@ -197,7 +198,7 @@ void EditorView::followAccount(bool documentOnly)
         m_sync = std::make_unique<DocumentSyncObserver>(
             *m_document, Binding<Scenario>::holding(m_document->scenario().get()), *workspace, &m_collaboration,
             [account] { return account->networkAvailable(); },
-            [this](const QString &text) { m_documentFlows.showMessage(text); });
+            [this](const QString &text) { m_documentFlows.showMessage(Platform::wording(text)); });
     } else if (m_sync && !documentOnly) {
         m_sync->updatePresence();
     }

@@ -75,6 +75,12 @@ TEST_F(ConflictReview, ShowsBothVersionsSideBySideOnceExpanded)
     Drive::click(Drive::find<Disclosure>(sheet));
     Drive::await("the versions", [&] { return headings(sheet).size() == 2; });
     EXPECT_EQ(headings(sheet), (QStringList{"Version de cet ordinateur", "Version du site · révision 2"}));
+    const QStringList texts = Drive::labels(sheet);
+    EXPECT_TRUE(texts.contains("Le scénario a changé sur cet ordinateur et sur le site. Conservez les deux versions "
+                               "pour poursuivre votre travail."));
+    EXPECT_TRUE(texts.contains(
+        "Votre version devient une copie indépendante sur cet ordinateur, en attente de synchronisation."));
+    EXPECT_FALSE(texts.join('\n').contains("Mac")) << texts.join('\n').toStdString();
     const auto *mine = Drive::find<QPlainTextEdit>(sheet, "Version de cet ordinateur");
     const auto *theirs = Drive::find<QPlainTextEdit>(sheet, "Version du site · révision 2");
     EXPECT_LT(mine->mapToGlobal(QPoint()).x(), theirs->mapToGlobal(QPoint()).x());

@@ -49,7 +49,7 @@ QString describe(const std::exception_ptr &failure)
     try {
         std::rethrow_exception(failure);
     } catch (const UserError &error) {
-        return error.message();
+        return Platform::wording(error.message());
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }

@@ -360,5 +360,5 @@ void ScenarioSyncSheet::setBusy(bool busy)
 
 void ScenarioSyncSheet::setMessage(const QString &text)
 {
-    m_message->setMessage(text, StatusMessage::Tone::Failure);
+    m_message->setMessage(Platform::wording(text), StatusMessage::Tone::Failure);
 }

@@ -158,7 +158,7 @@ void SiteConflictContent::keepBoth()
         const SiteSyncRecord copy = m_workspace->keepBoth(m_record.id);
         m_onKept(copy);
     } catch (const UserError &error) {
-        m_error->setMessage(error.message(), StatusMessage::Tone::Failure);
+        m_error->setMessage(Platform::wording(error.message()), StatusMessage::Tone::Failure);
     }
 }
 
