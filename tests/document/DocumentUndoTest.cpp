@@ -161,3 +161,21 @@ TEST(DocumentUndoLimits, TheOldestStepsAreForgotten)
         EXPECT_EQ(exactly(document.get()), exactly(states.last()));
     }
 }
+
+TEST(UndoSteps, EachComesBackExactlyThoughTheyDoNotFollowOneAnother)
+{
+    const QString text = QString("Une ligne de la description.\n").repeated(2000);
+    const auto step = [&](int index) {
+        const QString written = QString(text).insert(index * 97, QString::number(index));
+        return UndoSteps::Step{described(written), described(QString(written).insert(index * 31, "e\u0301"))};
+    };
+    UndoSteps steps;
+    for (int index = 0; index < 40; ++index)
+        steps.append(step(index));
+    for (int index = 39; index >= 0; --index) {
+        const UndoSteps::Step taken = steps.takeLast();
+        ASSERT_EQ(exactly(taken.before), exactly(step(index).before)) << index;
+        ASSERT_EQ(exactly(taken.after), exactly(step(index).after)) << index;
+    }
+    EXPECT_TRUE(steps.isEmpty());
+}
