@@ -3,16 +3,18 @@
 #include "model/JSONDelta.h"
 #include "model/Scenario.h"
 
-/// How much a document's history keeps, in each direction.
+/// How much a document's history keeps, in each direction. Every key is a step, and one costs a few hundred bytes:
+/// the number is reached only after days of typing, the bytes when texts of megabytes are replaced whole, often.
 struct UndoLimits
 {
     qsizetype steps = 100'000;
-    /// Of what the older steps hold.
+    /// Of what the older steps hold, texts counted in full even where they share them with the document.
     qsizetype bytes = 128'000'000;
 };
 
-/// The steps of one direction of a document's history, newest last. Only the newest is kept whole; each older
-/// one is kept as what differs from its newer neighbour, so that a key typed in a long text costs what was typed.
+/// The steps of one direction of a document's history, newest last. Only what the newest step wrote is kept whole,
+/// usually shared with the document; the rest is kept as deltas: each step's `before` from its `after`, and each
+/// older step's `after` from its newer neighbour's `before`. So a key typed in a long text costs what was typed.
 /// When there are too many, or they hold too much, the oldest are forgotten.
 class UndoSteps
 {
@@ -26,10 +28,6 @@ public:
     explicit UndoSteps(UndoLimits limits = {});
 
     [[nodiscard]] bool isEmpty() const { return m_entries.isEmpty(); }
-    [[nodiscard]] qsizetype size() const { return m_entries.size(); }
-
-    /// About the memory that the older steps hold.
-    [[nodiscard]] qsizetype bytes() const { return m_bytes; }
 
     void append(const Step &step);
     Step takeLast();
@@ -40,7 +38,7 @@ private:
     {
         /// Only for the newest step.
         std::optional<JSONObject> after;
-        /// From the newer step's `before` to this one's `after`; empty while they are the same.
+        /// From the newer step's `before` to this one's `after`: empty unless something came from elsewhere between.
         JSONDelta toAfter;
         JSONDelta toBefore;
         qsizetype bytes = 0;
