@@ -85,6 +85,7 @@ TrevaluneApp::~TrevaluneApp()
 void TrevaluneApp::start()
 {
     startAccount();
+    DocumentRescue::keepLeftovers(m_context.preferences);
     const QStringList rescued = DocumentRescue::takeFiles(m_context.preferences);
     if (rescued.isEmpty() || !m_options.files.isEmpty())
         present(m_options.files);

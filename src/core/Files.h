@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// Whole-file reads and writes. Every failure is a `UserError` that names the file and the reason.
@@ -23,6 +25,42 @@ void writeAtomically(const QString &path, const QByteArray &bytes);
 
 /// Like `writeAtomically`, for a file that only its owner may read or write, whatever it allowed before.
 void writePrivately(const QString &path, const QByteArray &bytes);
+
+/// The next bytes of a file, written beside it under a hidden name that tells whose they are, and locked until they
+/// have taken its place. A program stopped in between leaves them there, and nobody's lock on them: see
+/// `clearLeftovers`.
+class Draft
+{
+public:
+    /// Returns once the bytes are on the disk. Throws a `UserError`.
+    Draft(const QString &path, const QByteArray &bytes, std::optional<QFile::Permissions> permissions = {});
+    Draft(const Draft &) = delete;
+    Draft &operator=(const Draft &) = delete;
+    /// Takes the draft away, unless it has replaced the file.
+    ~Draft();
+
+    /// Replaces the file with the draft. Throws a `UserError`.
+    void commit();
+
+private:
+    QString m_path;
+    QString m_target;
+    QString m_draft;
+    QFile m_file;
+    bool m_isCommitted = false;
+};
+
+/// A draft that no running program holds any more.
+struct Leftover
+{
+    QByteArray bytes;
+    /// The file that it was to replace, which may be gone since; empty when the draft's name does not tell.
+    QString target;
+};
+
+/// Takes away the drafts in the folder that no running program holds. One that is newer than its file, and differs
+/// from it, is first handed to `rescue`; it stays when `rescue` throws a `UserError`.
+void clearLeftovers(const QString &folder, const std::function<void(const Leftover &)> &rescue);
 
 /// Creates the file, which is on the disk, name and bytes, once it has returned; fails when one is already there.
 void writeNew(const QString &path, const QByteArray &bytes);

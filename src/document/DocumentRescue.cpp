@@ -42,6 +42,22 @@ void DocumentRescue::keep(const Scenario &scenario, Preferences &preferences)
     preferences.setValue(preferenceKey, preferences.value(preferenceKey).toStringList() << copy.value());
 }
 
+void DocumentRescue::keepLeftovers(Preferences &preferences)
+{
+    const std::optional<QString> folder = ScenarioFolder::current(preferences);
+    if (!folder)
+        return;
+    Files::clearLeftovers(*folder, [&](const Files::Leftover &leftover) {
+        // An export can be made again: only a scenario's own file holds work.
+        if (!leftover.target.isEmpty() && !ScenarioFolder::isJSON(leftover.target))
+            return;
+        const auto document =
+            Result<ScenarioDocument>::of([&] { return ScenarioDocument::fromData(leftover.bytes, "brouillon.json"); });
+        if (document)
+            keep(document->scenario, preferences);
+    });
+}
+
 QStringList DocumentRescue::takeFiles(Preferences &preferences)
 {
     QStringList files = preferences.value(preferenceKey).toStringList();

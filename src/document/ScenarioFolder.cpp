@@ -43,6 +43,11 @@ QString shortened(const QString &name)
     return QString::fromUtf8(kept);
 }
 
+/// A scenario can fit in a file by itself and not with what a new file of the folder says besides.
+constexpr auto tooLargeWithMarks =
+    "Ce scénario atteint presque 20\u00A0Mo\u00A0: sa copie dans le dossier des scénarios, "
+    "qui doit aussi noter son envoi à votre compte, dépasserait cette limite.";
+
 bool isTaken(const QString &path)
 {
     const QFileInfo entry(path);
@@ -97,10 +102,19 @@ std::optional<QString> ScenarioFolder::renamedURL(const QString &path, const QSt
 
 QString ScenarioFolder::add(Scenario scenario, Start start, const QString &folder)
 {
+    const Scenario given = scenario;
     if (start == Start::Assistant)
         scenario.fields.set(HiddenKeys::start, HiddenKeys::assistantStart);
+    QByteArray bytes;
+    try {
+        bytes = ScenarioDocument::data(scenario, std::nullopt, true);
+    } catch (const UserError &) {
+        if (Result<QByteArray>::of([&] { return Scenario::encode(given.fields); }))
+            throw UserError(tooLargeWithMarks);
+        throw;
+    }
     QString path = availableURL(fileName(scenario.name()), folder);
-    Files::writeNew(path, ScenarioDocument::data(scenario, std::nullopt, true));
+    Files::writeNew(path, bytes);
     return path;
 }
 

@@ -162,6 +162,7 @@ TEST(Files, EachSystemErrorHasItsOwnReason)
         {ENOSPC, "il n’y a plus assez de place sur le disque"},
         {EDQUOT, "il n’y a plus assez de place sur le disque"},
         {ENOENT, "le fichier ou son dossier est introuvable"},
+        {ELOOP, "ce lien ne mène à aucun fichier"},
         {EIO, "le disque a signalé une erreur"},
     };
     for (const auto &[error, reason] : cases)
@@ -212,6 +213,15 @@ TEST(Files, AMissingFolderIsNamedAsTheReason)
     EXPECT_EQ(errorOf([&] { Files::writeNew(path, "x"); }), failure("d’enregistrer", "100%2", reason));
     EXPECT_EQ(errorOf([&] { Files::move(path, folder.path("b")); }), failure("de renommer", "100%2", reason));
     EXPECT_EQ(errorOf([&] { Files::move(folder.write("a", "A"), path); }), failure("de renommer", "a", reason));
+}
+
+TEST(Files, ALinkThatLeadsBackToItselfIsNamedAsTheReason)
+{
+    const ScratchFolder folder;
+    ASSERT_TRUE(QFile::link("boucle.json", folder.path("boucle.json")));
+
+    EXPECT_EQ(errorOf([&] { return Files::read(folder.path("boucle.json")); }),
+              failure("de lire", "boucle.json", "ce lien ne mène à aucun fichier"));
 }
 
 TEST(Files, APipeIsNeitherReadNorReplaced)

@@ -1,5 +1,6 @@
 #include "document/ScenarioFolder.h"
 
+#include "interchange/ScenarioImporter.h"
 #include "support/DocumentTesting.h"
 
 TEST(ScenarioFolder, FileNamesAreSafeAndShort)
@@ -85,4 +86,24 @@ TEST(ScenarioFolder, LinkedFilesAreVisibleValidJSONWithTheSameIdentity)
     folder.write("autre compte.json", fileOf(titled("Lié"), SyncDocumentIdentity{someIdentity.id, "compte-b"}));
     folder.write("invalide.json", fileOf(Scenario(), someIdentity));
     EXPECT_EQ(ScenarioFolder::files(someIdentity, folder.path()), QStringList{folder.path("X.JSON")});
+}
+
+TEST(ScenarioFolder, AScenarioAtTheLimitIsNotCopiedWithMarksThatWouldPassIt)
+{
+    const ScratchFolder folder;
+    const Scenario small = SampleScenarios::generated(1);
+    const qsizetype room = Scenario::maximumBytes - JSON::compact(small.fields).size();
+    const QByteArray file =
+        JSON::compact(SampleScenarios::withActivityValue(small, "a0", "notes", QString(room, 'x')).fields);
+    ASSERT_EQ(file.size(), Scenario::maximumBytes);
+    const Scenario shared = ScenarioImporter::decode(file, "partagé.json");
+
+    EXPECT_EQ(errorOf([&] { return ScenarioFolder::add(shared, ScenarioFolder::Start::Editor, folder.path()); }),
+              "Ce scénario atteint presque 20\u00A0Mo\u00A0: sa copie dans le dossier des scénarios, qui doit aussi "
+              "noter son envoi à votre compte, dépasserait cette limite.");
+    EXPECT_TRUE(folder.entries().isEmpty());
+    // Beyond the limit by itself, it says so.
+    const Scenario larger = SampleScenarios::withActivityValue(shared, "a0", "notes", QString(room + 1, 'x'));
+    EXPECT_EQ(errorOf([&] { return ScenarioFolder::add(larger, ScenarioFolder::Start::Editor, folder.path()); }),
+              "Le document dépasse 20 Mo.");
 }

@@ -115,8 +115,13 @@ TEST(HtmlReader, ReadsTheWhiteSpaceOfOtherProgramsAsABrowserShowsIt)
         {"<p><strong>Consignes pour\nles élèves</strong>\n</p><p><strong>Durée\n:</strong>\n10\nmin",
          "Consignes pour les élèves\n- Durée : 10 min"},
         {"<li><pre>a  b\n\tc</pre>", "- a  b\n\tc"},
-        // Our own pages keep what they hold.
-        {"<meta name=generator content=Trevalune><p>a  b\n\tc", "a  b\n\tc"},
+        {"<li>Avant<pre>  a\n    b</pre>après</li>", "- Avant\n  a\n    b\naprès"},
+        {"<p>a\f\fb</p>", "a b"},
+        // Our own pages keep their spaces and tabs, and the lines of their formulas.
+        {"<meta name=generator content=Trevalune><p>a  b\n\tc <br> d\t\n<em>e</em>", "a  b c \n d e"},
+        {"<meta name=generator content=Trevalune><h2>Commande\n  institutionnelle</h2>"
+         "<p class=\"math-block\">$$\n  x\n$$</p><p><a href=u>un\nlien </a>",
+         "## Commande institutionnelle\n\n$$\n  x\n$$\n[un lien ](u)"},
     };
     for (const auto &[page, expected] : cases)
         EXPECT_EQ(ScenarioOfficeReader::html(page), expected);

@@ -71,6 +71,23 @@ Scenario wrapped()
                              "Garder un échantillon de chaque sorte pour l’exposition de fin d’année.");
 }
 
+/// The page as a text editor wraps it: each line that is too long breaks at its last space that leaves it short
+/// enough.
+QByteArray wrappedAt(const QByteArray &page, qsizetype width)
+{
+    QStringList lines = QString::fromUtf8(page).split('\n');
+    for (QString &line : lines) {
+        for (qsizetype start = 0; line.size() - start > width;) {
+            const qsizetype space = line.lastIndexOf(' ', start + width);
+            if (space <= start)
+                break;
+            line[space] = '\n';
+            start = space + 1;
+        }
+    }
+    return lines.join('\n').toUtf8();
+}
+
 Scenario through(const Scenario &scenario, ScenarioFormat format, Audience audience = Audience::Teacher)
 {
     return decode(exported(scenario, format, audience), QString("a.") + ScenarioFormats::all[int(format)].extension);
@@ -178,8 +195,21 @@ TEST(RoundTrip, APageWithFormulasCanBeEditedToo)
     const Scenario imported = decode(edited(exported(scenario, Html), Html, "dixième", "centième"), "a.htm");
     EXPECT_TRUE(imported.activities().value(3)["instructions"].endsWith(
         "f_i$$\nDonnez le résultat en kilogrammes, arrondi au centième."));
-    // Our own pages are read as written, not as a browser shows them.
+    // Our own pages keep the spaces and tabs that a browser would not show.
     EXPECT_EQ(imported.activities().value(1)["description"], spaced);
+}
+
+TEST(RoundTrip, OurPageReadsTheSameOnceATextEditorHasWrappedItsLines)
+{
+    Scenario scenario = withMomentValue(wrapped(), 1, "notes", "Deux  espaces,\tune tabulation.");
+    scenario = withActivityValue(scenario, "a1", "description", "$$\n\\frac{a}{b}\n$$\nPuis  un texte.");
+    const QByteArray page = exported(scenario, Html);
+    const Scenario imported = decode(wrappedAt(page, 60), "a.html");
+    ASSERT_EQ(imported.moments().size(), 2);
+    EXPECT_EQ(imported.moments()[1]["notes"], "Deux  espaces,\tune tabulation.");
+    EXPECT_EQ(imported.activities()[1]["description"], "$$\n\\frac{a}{b}\n$$\nPuis  un texte.");
+    const Scenario unwrapped = decode(edited(page, Html, "</main>", "</main> "), "a.html");
+    EXPECT_EQ(without(imported.fields, unprinted), without(unwrapped.fields, unprinted));
 }
 
 TEST(RoundTrip, TheCopyOfAPageHoldsWhileItsBodyIsUntouched)

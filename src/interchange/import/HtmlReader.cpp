@@ -19,64 +19,125 @@ std::optional<XmlNode> formulaSource(const XmlNode &node)
     return node.name() == u"math" ? node.firstDescendant(u"annotation") : std::nullopt;
 }
 
-/// Trevalune's own pages are read as they were written, every space kept, and the line breaks of their formulas too.
 /// Other programs wrap the lines of their source where a browser shows a space, so their pages are read as shown.
-enum class Spacing { AsWritten, AsShown };
+/// Trevalune's own pages keep every space and tab, which are the teacher's; but a text editor may have wrapped their
+/// lines since, and a line break in them reads as the one space that a browser shows. The lines of their formulas are
+/// read as they were written, and so is every `pre`.
+enum class Spacing { AsWritten, LinesJoined, AsShown };
 
-bool isSourceSpace(QChar character)
+bool isSpaceOrTab(QChar character)
 {
-    return character == u' ' || character == u'\t' || character == u'\n' || character == u'\r' || character == u'\f';
+    return character == u' ' || character == u'\t';
 }
 
-/// A run of white space is one space, and there is none at the start of a line.
-void appendShown(QString &text, QStringView run)
+bool isLineBreak(QChar character)
 {
-    for (const QChar character : run) {
-        if (!isSourceSpace(character))
-            text += character;
-        else if (!text.isEmpty() && !text.endsWith(u' ') && !text.endsWith(u'\n'))
-            text += u' ';
+    return character == u'\n' || character == u'\r';
+}
+
+/// The inline text of a node, as the page's spacing says.
+class InlineText
+{
+public:
+    explicit InlineText(Spacing spacing)
+        : m_spacing(spacing)
+    {
     }
-}
 
-/// A text that makes a whole piece of Markdown, such as the words of a link.
-QString inlined(const QString &text, Spacing spacing)
-{
-    if (spacing == Spacing::AsWritten)
-        return text;
-    QString shown;
-    appendShown(shown, text);
-    return shown.endsWith(u' ') ? shown.chopped(1) : shown;
-}
-
-void appendContent(QString &text, const XmlNode &node, Spacing spacing)
-{
-    if (node.name() == u"br") {
-        if (spacing == Spacing::AsShown && text.endsWith(u' '))
-            text.chop(1);
-        text += '\n';
-    } else if (node.name() == u"a" && !node.attribute(u"href").isEmpty()) {
-        text += '[' + inlined(node.text(), spacing) + "](" + node.attribute(u"href") + ')';
-    } else if (const std::optional<XmlNode> formula = formulaSource(node)) {
-        text += '$' + inlined(formula->text(), spacing) + '$';
-    } else {
-        const Spacing inside = node.name() == u"pre" ? Spacing::AsWritten : spacing;
-        node.scan(
-            [&](QStringView run) {
-                if (inside == Spacing::AsShown)
-                    appendShown(text, run);
-                else
-                    text += run;
-            },
-            [&](const XmlNode &child) { appendContent(text, child, inside); });
+    /// A text that makes a whole piece of Markdown, such as the words of a link.
+    static QString of(QStringView run, Spacing spacing)
+    {
+        InlineText text(spacing);
+        text.addRun(run, spacing);
+        return text.m_isAfterSpace && text.m_text.endsWith(u' ') ? text.m_text.chopped(1) : text.m_text;
     }
-}
+
+    void add(const XmlNode &node) { add(node, m_spacing); }
+
+    [[nodiscard]] QString trimmed() const { return ImportValues::trimmed(m_text); }
+
+private:
+    void add(const XmlNode &node, Spacing spacing)
+    {
+        if (node.name() == u"br") {
+            lineBreak(spacing);
+        } else if (node.name() == u"a" && !node.attribute(u"href").isEmpty()) {
+            addPiece('[' + of(node.text(), spacing) + "](" + node.attribute(u"href") + ')');
+        } else if (const std::optional<XmlNode> formula = formulaSource(node)) {
+            addPiece('$' + of(formula->text(), spacing) + '$');
+        } else if (node.name() == u"pre") {
+            block(node);
+        } else {
+            const Spacing inside = spacing == Spacing::LinesJoined && isFormula(node) ? Spacing::AsWritten : spacing;
+            node.scan([&](QStringView run) { addRun(run, inside); }, [&](const XmlNode &child) { add(child, inside); });
+        }
+    }
+
+    static bool isFormula(const XmlNode &node) { return node.attribute(u"class") == u"math-block"; }
+
+    void lineBreak(Spacing spacing)
+    {
+        if (spacing != Spacing::AsWritten && m_isAfterSpace && m_text.endsWith(u' '))
+            m_text.chop(1);
+        m_text += '\n';
+        m_isAfterSpace = false;
+    }
+
+    void addPiece(auto piece)
+    {
+        m_text += piece;
+        m_isAfterSpace = false;
+    }
+
+    /// A browser shows a `pre` on lines of its own.
+    void block(const XmlNode &node)
+    {
+        if (!m_text.isEmpty() && !m_text.endsWith(u'\n'))
+            lineBreak(m_spacing);
+        node.scan([&](QStringView run) { m_text += run; },
+                  [&](const XmlNode &child) { add(child, Spacing::AsWritten); });
+        if (!m_text.endsWith(u'\n'))
+            lineBreak(Spacing::AsWritten);
+    }
+
+    void addRun(QStringView run, Spacing spacing)
+    {
+        if (spacing == Spacing::AsWritten)
+            return addPiece(run);
+        for (const QChar character : run) {
+            if (!isLineBreak(character) && !isSpaceOrTab(character))
+                addPiece(character);
+            else if (spacing == Spacing::AsShown || isLineBreak(character))
+                addSpace(spacing);
+            else if (!m_isAfterSpace)
+                m_text += character;
+        }
+    }
+
+    /// One space for a run of white space, and none at the start of a line. On a page of ours, the spaces and tabs
+    /// that a wrapped line ends with go with its break.
+    void addSpace(Spacing spacing)
+    {
+        if (spacing == Spacing::LinesJoined && !m_isAfterSpace) {
+            while (!m_text.isEmpty() && isSpaceOrTab(m_text.back()))
+                m_text.chop(1);
+        }
+        if (!m_text.isEmpty() && !m_text.endsWith(u' ') && !m_text.endsWith(u'\n'))
+            m_text += u' ';
+        m_isAfterSpace = true;
+    }
+
+    Spacing m_spacing;
+    QString m_text;
+    /// After a space that stands for a run of white space, which takes the spaces and tabs that follow.
+    bool m_isAfterSpace = false;
+};
 
 QString textOf(const XmlNode &node, Spacing spacing)
 {
-    QString text;
-    appendContent(text, node, spacing);
-    return ImportValues::trimmed(text);
+    InlineText text(spacing);
+    text.add(node);
+    return text.trimmed();
 }
 
 bool isOwnPage(const XmlNode &document)
@@ -139,7 +200,7 @@ private:
     {
         const QString text = textOf(node, m_spacing);
         const QList<XmlNode> bold = node.children(u"strong");
-        const QString label = bold.isEmpty() ? QString() : inlined(bold.first().text(), m_spacing).trimmed();
+        const QString label = bold.isEmpty() ? QString() : InlineText::of(bold.first().text(), m_spacing).trimmed();
         // Bold words further along the line are emphasis, not a label.
         const bool startsInBold = !label.isEmpty() && text.startsWith(label);
         if (!startsInBold || !labelled(label, ImportValues::trimmed(QStringView(text).sliced(label.size()))))
@@ -186,6 +247,6 @@ private:
 QString ScenarioOfficeReader::html(const QString &text)
 {
     const XmlNode document = SafeMarkup::html(text);
-    return PageReader(isOwnPage(document) ? Spacing::AsWritten : Spacing::AsShown)
+    return PageReader(isOwnPage(document) ? Spacing::LinesJoined : Spacing::AsShown)
         .read(document.firstDescendant(u"body").value_or(document));
 }

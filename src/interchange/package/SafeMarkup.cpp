@@ -205,6 +205,8 @@ XmlNode SafeMarkup::html(const QString &text)
     QByteArray page;
     for (const QStringView piece : QStringView(text).split(html5Doctype))
         page += piece.toUtf8();
+    // A form feed is white space in a page, which the parser would drop, joining the words that it separates.
+    page.replace('\f', ' ');
     if (holdsDeclarations(page))
         throw ScenarioError::invalid("Ce document HTML contient des déclarations non prises en charge.");
     const XmlNode::Tree tree(new XmlTree);
