@@ -12,7 +12,7 @@ class JSONDelta
 public:
     [[nodiscard]] static JSONDelta between(const JSONValue &from, const JSONValue &to);
 
-    /// Meant for the tree that it was made from; `to` again.
+    /// Given the tree that it was made from, gives `to` again.
     [[nodiscard]] JSONValue appliedTo(const JSONValue &from) const;
 
     [[nodiscard]] bool isEmpty() const { return m_changes.isEmpty(); }
