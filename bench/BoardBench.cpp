@@ -24,12 +24,14 @@ namespace {
 constexpr auto memoryOption = "--memory";
 constexpr auto formulasOption = "--formulas";
 constexpr auto longFieldOption = "--long-field";
+constexpr auto keysMemoryOption = "--keys-memory";
 
 constexpr int openingRounds = 9;
 constexpr int typingRounds = 3;
 constexpr int formulaFields = 30;
 constexpr int longFieldRounds = 3;
 constexpr int menuRounds = 5;
+constexpr int memoryKeys = 200;
 constexpr int spreadActivities = 5000;
 constexpr int patienceMilliseconds = 60'000;
 
@@ -89,6 +91,8 @@ public:
             });
         });
     }
+
+    Preferences &preferences() { return m_preferences; }
 
     ScenarioBoard *board = nullptr;
 
@@ -345,6 +349,63 @@ void sheetOn(const QString &where, int activityCount)
     });
 }
 
+/// Markdown as a teacher pastes it: headings, emphasis, lists, quotes, links and a formula every few lines.
+QString markdownOfSize(qsizetype bytes)
+{
+    const QString page = "## Séance\n\nUn paragraphe avec du **gras**, de l’*italique* et un "
+                         "[lien](https://exemple.fr/cours).\n\n- un premier point\n- un second point\n\n"
+                         "> Une citation à discuter en classe.\n\nOn calcule $\\frac{a + b}{2}$ puis on conclut.\n\n";
+    const qsizetype pageBytes = page.toUtf8().size();
+    return page.repeated(std::max<qsizetype>(bytes / pageBytes, 1));
+}
+
+/// Run in a process of its own: what keys typed at the end of a long description, in its sheet, add to the
+/// resident memory, in MB. The sheet shows the editor beside the preview, or alone in the layout "write".
+void printMemoryOfKeys(qsizetype bytes, const QString &sheetLayout)
+{
+    Editor editor(
+        SampleScenarios::withActivityValue(SampleScenarios::generated(1), "a0", "description", markdownOfSize(bytes)),
+        "columns");
+    editor.preferences().text("markdownEditorLayout").set(sheetLayout);
+    editor.enter();
+    const QWidgetList widgets = editor.board->findChildren<QWidget *>();
+    auto *preview = qobject_cast<QAbstractButton *>(*std::ranges::find_if(widgets, [](const QWidget *widget) {
+        return widget->accessibleName() == "Description de l’activité" && widget->focusPolicy() != Qt::NoFocus;
+    }));
+    preview->click();
+    await([] { return qobject_cast<Sheet *>(QApplication::activeWindow()) != nullptr; });
+    QWidget *field = QApplication::activeWindow()->findChild<QTextEdit *>();
+    await([&] { return field->hasFocus(); });
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    paintFrame();
+    const double before = megabytes("self", "status", "VmRSS");
+    for (int key = 0; key < memoryKeys; ++key) {
+        QTest::keyClick(field, Qt::Key_A);
+        paintFrame();
+    }
+    std::printf("%f\n", megabytes("self", "status", "VmRSS") - before);
+}
+
+double memoryOfKeys(qsizetype bytes, const QString &sheetLayout)
+{
+    QProcess process;
+    process.start(QApplication::applicationFilePath(), {keysMemoryOption, QString::number(bytes), sheetLayout});
+    process.waitForFinished(10 * patienceMilliseconds);
+    return process.readAllStandardOutput().trimmed().toDouble();
+}
+
+void keysInLongFields()
+{
+    for (const auto &[bytes, size] : {std::pair(1'000'000, "1 MB"), std::pair(10'000'000, "10 MB")}) {
+        for (const auto &[sheetLayout, shown] :
+             {std::pair("split", "beside its preview"), std::pair("write", "alone")}) {
+            Measure::report(
+                QString("columns: %1 keys in a %2 description, %3, memory added").arg(memoryKeys).arg(size, shown),
+                memoryOfKeys(bytes, sheetLayout), 16, "MB");
+        }
+    }
+}
+
 void longField()
 {
     sheetOn("10 MB in 1 field", 1);
@@ -373,10 +434,17 @@ int main(int argc, char **argv)
         printPeakOfOpening(arguments[2], arguments[3].toInt());
         return 0;
     }
+    if (arguments.size() == 4 && arguments[1] == keysMemoryOption) {
+        printMemoryOfKeys(arguments[2].toLongLong(), arguments[3]);
+        return 0;
+    }
     if (arguments.size() == 3) {
         (arguments[1] == formulasOption ? formulas : memory)(arguments[2]);
         return 0;
     }
+    keysInLongFields();
+    if (arguments.contains(keysMemoryOption))
+        return 0;
     longField();
     if (arguments.contains(longFieldOption))
         return 0;

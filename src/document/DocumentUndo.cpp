@@ -2,9 +2,11 @@
 
 #include "model/ScenarioMerge.h"
 
-DocumentUndo::DocumentUndo(Binding<Scenario> document, Rule allows)
+DocumentUndo::DocumentUndo(Binding<Scenario> document, Rule allows, UndoLimits limits)
     : m_document(std::move(document))
     , m_allows(std::move(allows))
+    , m_undoSteps(limits)
+    , m_redoSteps(limits)
 {
 }
 
@@ -16,20 +18,22 @@ void DocumentUndo::replace(const Scenario &scenario)
     write(scenario, m_undoSteps);
 }
 
-void DocumentUndo::takeBack(QList<Step> &steps, QList<Step> &inverses)
+void DocumentUndo::takeBack(UndoSteps &steps, UndoSteps &inverses)
 {
     if (steps.isEmpty())
         return;
+    const UndoSteps::Step step = steps.takeLast();
     const Scenario current = m_document.get();
-    const Scenario restored = ScenarioMerge::merge(steps.last().after, current, steps.last().before);
-    if (!m_allows(restored))
+    const Scenario restored = ScenarioMerge::merge(step.after, current, step.before);
+    if (!m_allows(restored)) {
+        steps.append(step);
         return;
-    steps.removeLast();
+    }
     if (restored != current)
         write(restored, inverses);
 }
 
-void DocumentUndo::write(const Scenario &scenario, QList<Step> &steps)
+void DocumentUndo::write(const Scenario &scenario, UndoSteps &steps)
 {
     steps.append({m_document.get(), scenario});
     m_document.set(scenario);

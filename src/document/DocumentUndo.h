@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Binding.h"
-#include "model/Scenario.h"
+#include "document/UndoSteps.h"
 
 /// The history of a document's edits. Undoing one merges rather than restores, so that whatever
 /// has reached the document since, from a co-editor for instance, survives.
@@ -11,7 +11,7 @@ public:
     /// Whether the document may become this scenario. It holds for undo and redo as for any edit.
     using Rule = std::function<bool(const Scenario &)>;
 
-    DocumentUndo(Binding<Scenario> document, Rule allows);
+    DocumentUndo(Binding<Scenario> document, Rule allows, UndoLimits limits = {});
 
     /// Writes the scenario as one step, unless it changes nothing or the rule refuses it.
     void replace(const Scenario &scenario);
@@ -24,17 +24,11 @@ public:
     void redo() { takeBack(m_redoSteps, m_undoSteps); }
 
 private:
-    struct Step
-    {
-        Scenario before;
-        Scenario after;
-    };
-
-    void takeBack(QList<Step> &steps, QList<Step> &inverses);
-    void write(const Scenario &scenario, QList<Step> &steps);
+    void takeBack(UndoSteps &steps, UndoSteps &inverses);
+    void write(const Scenario &scenario, UndoSteps &steps);
 
     Binding<Scenario> m_document;
     Rule m_allows;
-    QList<Step> m_undoSteps;
-    QList<Step> m_redoSteps;
+    UndoSteps m_undoSteps;
+    UndoSteps m_redoSteps;
 };
