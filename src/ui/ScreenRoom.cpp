@@ -131,6 +131,11 @@ void ScreenRoom::placeInMiddle(QWidget *window)
         window->setGeometry(window->geometry().translated(cascadeStep));
 }
 
+QWidget *ScreenRoom::scrollingWhenCramped(QWidget *content)
+{
+    return new CrampedArea(content);
+}
+
 void ScreenRoom::placeAround(QWidget *window, QPoint centre)
 {
     const QRect room = of(window);
