@@ -1,6 +1,7 @@
 #include "ui/FileChooser.h"
 
 #include "ui/Label.h"
+#include "ui/ScreenRoom.h"
 
 #include <QFileDialog>
 #include <QLayout>
@@ -13,6 +14,7 @@ QFileDialog *makeDialog(QWidget *opener, const QString &title, const QString &fo
     auto *dialog = new QFileDialog(opener->window(), title, folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->resize(760, 500);
+    ScreenRoom::fit(dialog);
     // The columns of the detailed view follow the language of the system, not ours.
     dialog->setViewMode(QFileDialog::List);
     QObject::connect(dialog, &QDialog::finished, opener, [dialog, done = std::move(done)](int result) {

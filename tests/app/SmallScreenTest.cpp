@@ -16,8 +16,10 @@
 #include "support/SampleScenarios.h"
 #include "ui/StudioField.h"
 #include "ui/markdown/MarkdownEditorSheet.h"
+#include "ui/markdown/MathAssistant.h"
 
 #include <QAbstractScrollArea>
+#include <QFileDialog>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -225,6 +227,18 @@ TEST_F(SmallScreenTest, AnEditorOpenedWithTheAssistantLooksAsOneWhoseAssistantIs
     expectStudioWhole(created);
 }
 
+TEST_F(SmallScreenTest, TheFormulaAssistantOpensWholeOverAFieldsSheet)
+{
+    EditorView *window = launchOn(SampleScenarios::lesson(), {"--assistant"});
+    clickOnBoard(window, "Agrandir et modifier : Description de l’activité");
+    auto *sheet = Drive::window<MarkdownEditorSheet>();
+    Drive::click(sheet, "Formule mathématique");
+    auto *formula = Drive::window<MathAssistant>();
+    expectWhole(formula);
+    for (const char *name : {"Annuler", "Insérer"})
+        EXPECT_NE(Drive::find<QAbstractButton>(formula, name), nullptr) << name;
+}
+
 TEST_F(SmallScreenTest, EverySheetOpensWholeWithEveryControlWithinReach)
 {
     EditorView *window = launchOn(SampleScenarios::lesson(), {"--collaboration-demo"});
@@ -238,6 +252,8 @@ TEST_F(SmallScreenTest, EverySheetOpensWholeWithEveryControlWithinReach)
     expectSheet(Drive::window<ScenarioExportView>());
     useToolbar(window, "Modèles");
     expectSheet(Drive::window<TemplateLibrary>());
+    useToolbar(window, "Importer");
+    expectSheet(Drive::window<QFileDialog>());
     useToolbar(window, "Partager");
     expectSheet(Drive::window<ScenarioShareSheet>());
     clickOnBoard(window, "Agrandir et modifier : Description de l’activité");
