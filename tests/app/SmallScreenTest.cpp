@@ -235,6 +235,9 @@ TEST_F(SmallScreenTest, TheFormulaAssistantOpensWholeOverAFieldsSheet)
     Drive::click(sheet, "Formule mathématique");
     auto *formula = Drive::window<MathAssistant>();
     expectWhole(formula);
+    for (const QScrollBar *bar : formula->findChildren<QScrollBar *>()) {
+        EXPECT_FALSE(bar->orientation() == Qt::Horizontal && bar->isVisible()) << "it scrolls sideways";
+    }
     for (const char *name : {"Annuler", "Insérer"})
         EXPECT_NE(Drive::find<QAbstractButton>(formula, name), nullptr) << name;
 }
