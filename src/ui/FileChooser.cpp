@@ -24,6 +24,13 @@ QFileDialog *makeDialog(QWidget *opener, const QString &title, const QString &fo
     return dialog;
 }
 
+/// Opens the chooser over the middle of its window, whole on the screen, as a sheet opens.
+void present(QFileDialog *dialog)
+{
+    dialog->open();
+    ScreenRoom::placeAround(dialog, dialog->parentWidget()->frameGeometry().center());
+}
+
 QString nameFilter(const FileChooser::FileType &type)
 {
     return type.name + " (*." + type.extensions.join(" *.") + ')';
@@ -43,7 +50,7 @@ void FileChooser::open(QWidget *opener, const QString &title, const FileType &ty
     QFileDialog *dialog = makeDialog(opener, title, folder, std::move(done));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(nameFilter(type));
-    dialog->open();
+    present(dialog);
 }
 
 void FileChooser::openSeveral(QWidget *opener, const QString &title, const FileType &type, const QString &folder,
@@ -53,7 +60,7 @@ void FileChooser::openSeveral(QWidget *opener, const QString &title, const FileT
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilter(nameFilter(type));
     QObject::connect(dialog, &QDialog::accepted, opener, [dialog, chosen] { chosen(dialog->selectedFiles()); });
-    dialog->open();
+    present(dialog);
 }
 
 void FileChooser::save(QWidget *opener, const QString &title, const FileType &type, const QString &proposedPath,
@@ -65,7 +72,7 @@ void FileChooser::save(QWidget *opener, const QString &title, const FileType &ty
     dialog->setNameFilter(nameFilter(type));
     dialog->setDefaultSuffix(type.extensions.first());
     dialog->selectFile(proposed.fileName());
-    dialog->open();
+    present(dialog);
 }
 
 void FileChooser::chooseFolder(QWidget *opener, const FolderRequest &request, Callback done)
@@ -81,5 +88,5 @@ void FileChooser::chooseFolder(QWidget *opener, const FolderRequest &request, Ca
         message->setContentsMargins(12, 14, 12, 2);
         layout->setMenuBar(message);
     }
-    dialog->open();
+    present(dialog);
 }

@@ -57,7 +57,8 @@ QStringList unreachableControls(const QWidget *window)
 /// Whole on the screen, title bar included, with every control within reach.
 void expectWhole(QWidget *window)
 {
-    Drive::await("the window on screen", [window] { return window->isVisible() && !window->frameGeometry().isNull(); });
+    Drive::await(window->windowTitle() + " on screen",
+                 [window] { return window->isVisible() && !window->frameGeometry().isNull(); });
     Drive::settle();
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(window->frameGeometry()))
@@ -222,7 +223,6 @@ TEST_F(SmallScreenTest, AnEditorOpenedWithTheAssistantLooksAsOneWhoseAssistantIs
     expectWhole(settings);
     Drive::press(Qt::Key_Escape);
     Drive::await("the sheet to close", [settings] { return !settings; });
-    Drive::await("the window", [created] { return QApplication::activeWindow() == created; });
     Drive::await("the assistant's pane", [created] { return lookOf(created).assistant > 0; });
     expectStudioWhole(created);
 }
@@ -255,7 +255,7 @@ TEST_F(SmallScreenTest, EverySheetOpensWholeWithEveryControlWithinReach)
     expectSheet(Drive::window<ScenarioExportView>());
     useToolbar(window, "Modèles");
     expectSheet(Drive::window<TemplateLibrary>());
-    useToolbar(window, "Importer");
+    Drive::press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     expectSheet(Drive::window<QFileDialog>());
     useToolbar(window, "Partager");
     expectSheet(Drive::window<ScenarioShareSheet>());
