@@ -1,6 +1,7 @@
 #include "ui/FileChooser.h"
 
 #include "ui/Label.h"
+#include "ui/ScreenRoom.h"
 
 #include <QFileDialog>
 #include <QLayout>
@@ -13,6 +14,7 @@ QFileDialog *makeDialog(QWidget *opener, const QString &title, const QString &fo
     auto *dialog = new QFileDialog(opener->window(), title, folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->resize(760, 500);
+    ScreenRoom::fit(dialog);
     // The columns of the detailed view follow the language of the system, not ours.
     dialog->setViewMode(QFileDialog::List);
     QObject::connect(dialog, &QDialog::finished, opener, [dialog, done = std::move(done)](int result) {
@@ -20,6 +22,13 @@ QFileDialog *makeDialog(QWidget *opener, const QString &title, const QString &fo
         done(paths.isEmpty() ? std::nullopt : std::optional(paths.first()));
     });
     return dialog;
+}
+
+/// Opens the chooser over the middle of its window, whole on the screen, as a sheet opens.
+void present(QFileDialog *dialog)
+{
+    dialog->open();
+    ScreenRoom::placeAround(dialog, dialog->parentWidget()->frameGeometry().center());
 }
 
 QString nameFilter(const FileChooser::FileType &type)
@@ -41,7 +50,7 @@ void FileChooser::open(QWidget *opener, const QString &title, const FileType &ty
     QFileDialog *dialog = makeDialog(opener, title, folder, std::move(done));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(nameFilter(type));
-    dialog->open();
+    present(dialog);
 }
 
 void FileChooser::openSeveral(QWidget *opener, const QString &title, const FileType &type, const QString &folder,
@@ -51,7 +60,7 @@ void FileChooser::openSeveral(QWidget *opener, const QString &title, const FileT
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilter(nameFilter(type));
     QObject::connect(dialog, &QDialog::accepted, opener, [dialog, chosen] { chosen(dialog->selectedFiles()); });
-    dialog->open();
+    present(dialog);
 }
 
 void FileChooser::save(QWidget *opener, const QString &title, const FileType &type, const QString &proposedPath,
@@ -63,7 +72,7 @@ void FileChooser::save(QWidget *opener, const QString &title, const FileType &ty
     dialog->setNameFilter(nameFilter(type));
     dialog->setDefaultSuffix(type.extensions.first());
     dialog->selectFile(proposed.fileName());
-    dialog->open();
+    present(dialog);
 }
 
 void FileChooser::chooseFolder(QWidget *opener, const FolderRequest &request, Callback done)
@@ -79,5 +88,5 @@ void FileChooser::chooseFolder(QWidget *opener, const FolderRequest &request, Ca
         message->setContentsMargins(12, 14, 12, 2);
         layout->setMenuBar(message);
     }
-    dialog->open();
+    present(dialog);
 }

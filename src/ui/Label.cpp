@@ -66,7 +66,10 @@ QSize Label::sizeHint() const
 QSize Label::minimumSizeHint() const
 {
     // One long word must not widen the window.
-    return sizeHint().boundedTo({contentsMargins().left() + 3 * fontMetrics().height(), fontMetrics().height()});
+    const QSize least =
+        sizeHint().boundedTo({contentsMargins().left() + 3 * fontMetrics().height(), fontMetrics().height()});
+    // A line that ends in "…" is still read; one whose margins are taken away is cut through.
+    return wordWrap() ? least : QSize(least.width(), sizeHint().height());
 }
 
 void Label::paintEvent(QPaintEvent *event)

@@ -1,10 +1,10 @@
 #include "ui/Popover.h"
 
+#include "ui/ScreenRoom.h"
 #include "ui/StudioStyle.h"
 #include "ui/Surfaces.h"
 
 #include <QEvent>
-#include <QScreen>
 
 Popover::Popover(QWidget *anchor)
     : QDialog(anchor, Qt::Dialog | Qt::FramelessWindowHint)
@@ -20,6 +20,7 @@ void Popover::setVisible(bool visible)
     if (visible && !isVisible()) {
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
+        ScreenRoom::fit(this);
         place();
     }
     QDialog::setVisible(visible);
@@ -41,11 +42,11 @@ void Popover::paintEvent(QPaintEvent *)
     Surfaces::stroke(painter, rect(), 0, StudioStyle::primary(palette(), 0.22));
 }
 
+/// Under its anchor, or as near to it as the screen lets it be whole.
 void Popover::place()
 {
     const QWidget *anchor = parentWidget();
-    const QPoint wanted = anchor->mapToGlobal(QPoint((anchor->width() - width()) / 2, anchor->height() + 6));
-    const QRect room = anchor->screen()->availableGeometry();
-    move(std::max(std::min(wanted.x(), room.right() - width()), room.left()),
-         std::max(std::min(wanted.y(), room.bottom() - height()), room.top()));
+    constexpr int gap = 6;
+    const QPoint wanted = anchor->mapToGlobal(QPoint((anchor->width() - width()) / 2, anchor->height() + gap));
+    ScreenRoom::placeAround(this, QRect(wanted, size()).center());
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace {
 
@@ -102,7 +103,12 @@ void ScreenRoom::fit(QWidget *window)
         // A window as large as its content asks becomes as large as the room lets it be.
         if (fixedByLayout && exceeds(wanted, room)) {
             window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-            window->setFixedSize(wanted.boundedTo(room));
+            QSize size = wanted;
+            // Content that scrolls for lack of height gives its scroll bar a width of its own, so as not to scroll
+            // sideways too.
+            if (window->property(scrollsProperty).toBool() && wanted.height() > room.height())
+                size.rwidth() += window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+            window->setFixedSize(size.boundedTo(room));
         }
     }
     QSize maximum = window->maximumSize();
@@ -129,6 +135,11 @@ void ScreenRoom::placeInMiddle(QWidget *window)
     };
     while (isCovered() && room.contains(window->geometry().translated(cascadeStep)))
         window->setGeometry(window->geometry().translated(cascadeStep));
+}
+
+QWidget *ScreenRoom::scrollingWhenCramped(QWidget *content)
+{
+    return new CrampedArea(content);
 }
 
 void ScreenRoom::placeAround(QWidget *window, QPoint centre)

@@ -25,4 +25,8 @@ void placeInMiddle(QWidget *window);
 /// Moves a window as near as it can be to being centred on `centre`, keeping it whole inside the room.
 void placeAround(QWidget *window, QPoint centre);
 
+/// An area that holds `content` at the size that it asks for, and scrolls only in a direction in which it is given
+/// less: for a part of a window that a small screen may not leave room for.
+[[nodiscard]] QWidget *scrollingWhenCramped(QWidget *content);
+
 }

@@ -40,6 +40,16 @@ void StudioSplitter::addSideColumn(QWidget *column, Widths widths)
     setSizes(previous + QList{widths.ideal});
 }
 
+QSize StudioSplitter::minimumSizeHint() const
+{
+    QSize least = QSplitter::minimumSizeHint();
+    // Before the splitter has a width of its own, its main column still asks for all of its minimum, and a window
+    // that opens with every column shown would take that for the least room that it needs.
+    if (m_main && !m_main->isHidden() && m_mainMinimum > 0)
+        least.rwidth() -= m_main->minimumWidth() - 1;
+    return least;
+}
+
 bool StudioSplitter::event(QEvent *event)
 {
     // A side column that is shown or hidden asks for a new layout.

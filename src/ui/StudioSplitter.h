@@ -22,6 +22,9 @@ public:
     void addMainColumn(QWidget *column);
     void addSideColumn(QWidget *column, Widths widths);
 
+    /// Asks for the side columns' least widths only: the main column gives way first.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 protected:
     QSplitterHandle *createHandle() override;
     bool event(QEvent *event) override;

@@ -8,6 +8,7 @@
 #include "ui/Icons.h"
 #include "ui/Label.h"
 #include "ui/Menus.h"
+#include "ui/ScreenRoom.h"
 #include "ui/StudioButton.h"
 #include "ui/Surfaces.h"
 
@@ -80,7 +81,9 @@ EditorSidebar::EditorSidebar(const EditorParts &editor)
     : m_editor(editor)
 {
     auto *results = new SiteSearchResults(editor.siteSearch, editor.app.browser);
-    QWidget *sections = makeStudioSections();
+    // On a short screen the sections scroll, between the search and the button that stay in place.
+    QWidget *sections = ScreenRoom::scrollingWhenCramped(makeStudioSections());
+    QWidget *add = makeAddButton();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 11, 12, 12);
@@ -88,9 +91,12 @@ EditorSidebar::EditorSidebar(const EditorParts &editor)
     column->addWidget(makeSearchBar());
     column->addWidget(results, 1);
     column->addWidget(sections, 1);
-    editor.siteSearch.query().observe(this, [results, sections](const QString &text) {
+    column->addSpacing(10);
+    column->addWidget(add);
+    editor.siteSearch.query().observe(this, [results, sections, add](const QString &text) {
         results->setVisible(!text.isEmpty());
         sections->setVisible(text.isEmpty());
+        add->setVisible(text.isEmpty());
     });
 }
 
@@ -128,8 +134,6 @@ QWidget *EditorSidebar::makeStudioSections()
         none, [none](const Scenario &scenario) { none->setVisible(scenario.moments().isEmpty()); });
 
     column->addWidget(makeMomentList(), 1);
-    column->addSpacing(10);
-    column->addWidget(makeAddButton());
     return sections;
 }
 

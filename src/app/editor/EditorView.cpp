@@ -41,6 +41,42 @@ QWidget *makeDetailAndInspector(const EditorParts &editor)
     return splitter;
 }
 
+/// Beside the assistant, the board keeps at least the room that the assistant takes. A window too narrow for the
+/// sidebar as well lets the sidebar step aside until the assistant closes or the window widens.
+class SidebarMakesWay : public QObject
+{
+public:
+    SidebarMakesWay(StudioSplitter *studio, QWidget *sidebar, const Binding<bool> &showAssistant)
+        : QObject(studio)
+        , m_studio(studio)
+        , m_sidebar(sidebar)
+        , m_showAssistant(showAssistant)
+    {
+        studio->installEventFilter(this);
+        showAssistant.observe(this, [this](bool) { follow(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        const int board =
+            m_studio->width() - sidebarWidths.minimum - inspectorWidths.minimum - 2 * m_studio->handleWidth();
+        m_sidebar->setHidden(m_showAssistant.get() && board < inspectorWidths.minimum);
+    }
+
+    StudioSplitter *m_studio;
+    QWidget *m_sidebar;
+    Binding<bool> m_showAssistant;
+};
+
 QWidget *makeStudio(const EditorParts &editor)
 {
     auto *work = new QWidget;
@@ -52,8 +88,10 @@ QWidget *makeStudio(const EditorParts &editor)
     column->addWidget(makeDetailAndInspector(editor), 1);
 
     auto *studio = new StudioSplitter;
-    studio->addSideColumn(new EditorSidebar(editor), sidebarWidths);
+    auto *sidebar = new EditorSidebar(editor);
+    studio->addSideColumn(sidebar, sidebarWidths);
     studio->addMainColumn(work);
+    new SidebarMakesWay(studio, sidebar, editor.state.showAssistant());
     return studio;
 }
 
