@@ -113,16 +113,22 @@ void StudioField::paintEvent(QPaintEvent *event)
         return PlainTextEdit::paintEvent(event);
     QPainter painter(viewport());
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::Text));
-    const QString line = text().replace('\n', ' ');
+    painter.setPen(palette().color(text().isEmpty() ? QPalette::PlaceholderText : QPalette::Text));
     painter.drawText(viewport()->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(font()).elidedText(line, Qt::ElideRight, viewport()->width()));
+                     QFontMetricsF(font()).elidedText(shownLine(), Qt::ElideRight, viewport()->width()));
+}
+
+/// The text on one line, or the label while there is none, which the editor would otherwise wrap.
+QString StudioField::shownLine() const
+{
+    const QString line = text();
+    return line.isEmpty() ? placeholderText() : QString(line).replace('\n', ' ');
 }
 
 bool StudioField::isCut() const
 {
     return m_lines == Lines::Single && !hasFocus() && !textCursor().hasSelection()
-           && QFontMetricsF(font()).horizontalAdvance(text()) > viewport()->width();
+           && QFontMetricsF(font()).horizontalAdvance(shownLine()) > viewport()->width();
 }
 
 void StudioField::insertFromMimeData(const QMimeData *source)

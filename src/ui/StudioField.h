@@ -41,6 +41,7 @@ private:
     [[nodiscard]] int lineCount(int textWidth) const;
     [[nodiscard]] int heightOfLines(int count) const;
     void paintFill();
+    [[nodiscard]] QString shownLine() const;
     [[nodiscard]] bool isCut() const;
 
     Lines m_lines;

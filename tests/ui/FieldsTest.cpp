@@ -162,6 +162,28 @@ TEST(StudioField, ATitleTooLongForItsLineEndsInAnEllipsisUnlessItIsEdited)
     EXPECT_EQ(text.writes, 0);
 }
 
+TEST(StudioField, AnEmptyFieldWhoseLabelLacksRoomShowsItOnOneLineEndingInAnEllipsis)
+{
+    const QString label = "Nouveau scénario de la séance";
+    Store<QString> empty("");
+    auto *field = new StudioField(label, empty.binding(), StudioField::Lines::Single, StudioField::Look::Plain);
+    Form form(field);
+    form.resize(160, 500);
+    Drive::settle();
+    field->clearFocus();
+    const QString elided = QFontMetricsF(field->font()).elidedText(label, Qt::ElideRight, field->viewport()->width());
+    ASSERT_TRUE(elided.endsWith("…"));
+    // The same label, short enough to be drawn by the editor itself.
+    Store<QString> alsoEmpty("");
+    auto *reference =
+        new StudioField(elided, alsoEmpty.binding(), StudioField::Lines::Single, StudioField::Look::Plain);
+    form.layout()->addWidget(reference);
+    Drive::settle();
+
+    EXPECT_EQ(field->viewport()->grab().toImage(), reference->viewport()->grab().toImage())
+        << "the label is wrapped, and only its first words show";
+}
+
 TEST(NumberField, WritesOnceWithinItsLimitsAndOnlyWhatWasTyped)
 {
     const struct
