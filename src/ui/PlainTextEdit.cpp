@@ -157,6 +157,58 @@ void PlainTextEdit::select(TextRange range)
     setTextCursor(cursor);
 }
 
+void PlainTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool forward = event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::SelectNextWord);
+    const bool backward =
+        event->matches(QKeySequence::MoveToPreviousWord) || event->matches(QKeySequence::SelectPreviousWord);
+    if ((forward || backward) && !m_blockSpaces.isEmpty())
+        moveByWord(event, forward);
+    else
+        QTextEdit::keyPressEvent(event);
+}
+
+/// The document stops at each end of a block, where a word move should cross the space that the break stands for
+/// as it crosses any other.
+void PlainTextEdit::moveByWord(QKeyEvent *event, bool forward)
+{
+    const qsizetype from = textCursor().position();
+    QTextEdit::keyPressEvent(event);
+    QTextCursor cursor = textCursor();
+    const auto anchor = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const qsizetype to = cursor.position();
+    if (forward) {
+        qsizetype past = to;
+        if (to > from && isBreakBetweenBlocks(to))
+            past = to + 1;
+        if (past > from && isBreakBetweenBlocks(past - 1))
+            past = afterSpaces(past);
+        cursor.setPosition(int(past), anchor);
+    } else {
+        const bool onlySpacesCrossed = to > 0 && isBreakBetweenBlocks(to - 1) && afterSpaces(to) >= from && to < from;
+        const bool cutReached = to < from && isBreakBetweenBlocks(to);
+        if (onlySpacesCrossed)
+            cursor.setPosition(int(to - 1), anchor);
+        if (onlySpacesCrossed || cutReached)
+            cursor.movePosition(QTextCursor::PreviousWord, anchor);
+    }
+    setTextCursor(cursor);
+}
+
+bool PlainTextEdit::isBreakBetweenBlocks(qsizetype position) const
+{
+    return std::ranges::binary_search(m_blockSpaces, position);
+}
+
+qsizetype PlainTextEdit::afterSpaces(qsizetype position) const
+{
+    const QChar stop = QChar::ParagraphSeparator;
+    for (QChar next = document()->characterAt(int(position)); next != stop && next.isSpace();
+         next = document()->characterAt(int(position)))
+        ++position;
+    return position;
+}
+
 void PlainTextEdit::changeEvent(QEvent *event)
 {
     QTextEdit::changeEvent(event);

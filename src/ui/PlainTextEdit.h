@@ -35,6 +35,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     [[nodiscard]] QMimeData *createMimeDataFromSelection() const override;
 
 private:
@@ -44,6 +45,9 @@ private:
     void fillDocument(const QString &text);
     void moveBlockSpaces(int position, int removed, int added);
     void shapeOnlyWhereNeeded(bool onlyWhereNeeded);
+    void moveByWord(QKeyEvent *event, bool forward);
+    [[nodiscard]] bool isBreakBetweenBlocks(qsizetype position) const;
+    [[nodiscard]] qsizetype afterSpaces(qsizetype position) const;
 
     Binding<QString> m_binding;
     QString m_shown;

@@ -244,6 +244,46 @@ TEST(PlainTextEdit, KeepsWhatIsTypedOverABreakBetweenBlocks)
     EXPECT_TRUE(field->text() == expected);
 }
 
+TEST(PlainTextEdit, MovesByWordsAcrossABreakBetweenBlocksAsAcrossAnySpace)
+{
+    // Two spaces at the first break, so that the move also skips the space left at the start of a block.
+    const QString line = 'a' + QString("mot ").repeated(1'000) + ' ' + QString("mot ").repeated(3'000) + "fin";
+    Store<QString> text(line);
+    auto *field = new PlainTextEdit("Consignes", text.binding());
+    const Form form(field);
+    const int cut = field->document()->findBlockByNumber(1).position() - 1;
+    ASSERT_EQ(line.mid(cut - 3, 5), "mot  ");
+
+    // From three words before the break to three after it, and back, each move a word.
+    const int before = cut - 11;
+    const QList<int> forward = {before + 4, before + 8, before + 13, before + 17, before + 21};
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool selects;
+    } kinds[] = {{Qt::ControlModifier, false}, {Qt::ControlModifier | Qt::ShiftModifier, true}};
+    for (const auto &[modifiers, selects] : kinds) {
+        field->select({before, 0});
+        for (const int expected : forward) {
+            Drive::press(modifiers | Qt::Key_Right);
+            EXPECT_EQ(field->textCursor().position(), expected) << selects;
+            EXPECT_EQ(field->textCursor().anchor(), selects ? before : expected);
+        }
+        for (const int expected : {before + 17, before + 13, before + 8, before + 4, before}) {
+            Drive::press(modifiers | Qt::Key_Left);
+            EXPECT_EQ(field->textCursor().position(), expected) << selects;
+            EXPECT_EQ(field->textCursor().anchor(), selects ? before : expected);
+        }
+    }
+
+    // Typed at a word's start, as a teacher who counts the moves expects.
+    field->select({before, 0});
+    for (int move = 0; move < 3; ++move)
+        Drive::press(Qt::ControlModifier | Qt::Key_Right);
+    Drive::type("X");
+    EXPECT_TRUE(text.value == QString(line).insert(before + 13, 'X'));
+}
+
 TEST(PlainTextEdit, ShowsAnOutsideChangeToAVeryLongLineWithoutWritingOrMovingTheCaret)
 {
     const QString line = QString("mot ").repeated(4'000) + "fin";
