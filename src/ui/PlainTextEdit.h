@@ -43,6 +43,8 @@ private:
     void writeText();
     [[nodiscard]] bool holdsBeginning() const;
     void fillDocument(const QString &text);
+    [[nodiscard]] QString documentText() const;
+    void takeChange(int position, int removed, int added);
     void moveBlockSpaces(int position, int removed, int added);
     void shapeOnlyWhereNeeded(bool onlyWhereNeeded);
     void moveByWord(QKeyEvent *event, bool forward);
@@ -51,9 +53,11 @@ private:
 
     Binding<QString> m_binding;
     QString m_shown;
+    std::optional<QString> m_typed; ///< The text as edited, until it is written.
     bool m_showing = false;
     bool m_resting = false;
     bool m_hiddenSoFar = true;
+    bool m_inBlocks = false;        ///< A long text, held in blocks of many lines, or of parts of a very long line.
     QList<qsizetype> m_blockSpaces; ///< Positions of the spaces that the document holds as breaks between blocks.
     bool m_undoLent = false;
     int m_revision = 0;

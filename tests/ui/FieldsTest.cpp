@@ -244,6 +244,43 @@ TEST(PlainTextEdit, KeepsWhatIsTypedOverABreakBetweenBlocks)
     EXPECT_TRUE(field->text() == expected);
 }
 
+TEST(PlainTextEdit, HoldsTheLinesOfALongTextInFewBlocksAndWritesThemBackAsTyped)
+{
+    QStringList lines;
+    for (int line = 0; line < 3'000; ++line)
+        lines.append(QString("ligne %1").arg(line));
+    Store<QString> text(lines.join('\n'));
+    auto *field = new PlainTextEdit("Consignes", text.binding());
+    const Form form(field);
+    EXPECT_LT(field->document()->blockCount(), 20);
+    const auto lineStart = [&](int line) { return text.value.indexOf(QString("ligne %1\n").arg(line)); };
+
+    // End goes to the end of the line, not of the block; Return, Shift+Return, and Backspace over a line feed.
+    field->select({lineStart(10), 0});
+    Drive::press(Qt::Key_End);
+    Drive::type("!");
+    lines[10] += '!';
+    field->select({lineStart(20) + 5, 0});
+    Drive::press(Qt::Key_Return);
+    Drive::press(Qt::ShiftModifier | Qt::Key_Return);
+    lines[20] = "ligne\n\n 20";
+    field->select({lineStart(21), 0});
+    Drive::press(Qt::Key_Backspace);
+    lines[20] += lines.takeAt(21);
+    EXPECT_TRUE(text.value == lines.join('\n')) << text.value.mid(lineStart(10), 200).toStdString();
+    EXPECT_TRUE(field->text() == text.value);
+
+    const qsizetype line10 = lineStart(10);
+    field->select({line10, 20});
+    field->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text.value.mid(line10, 20));
+    const QString typed = text.value;
+    Drive::press(QKeySequence(QKeySequence::Undo)[0]);
+    EXPECT_FALSE(text.value == typed);
+    Drive::press(QKeySequence(QKeySequence::Redo)[0]);
+    EXPECT_TRUE(text.value == typed);
+}
+
 TEST(PlainTextEdit, MovesByWordsAcrossABreakBetweenBlocksAsAcrossAnySpace)
 {
     // Two spaces at the first break, so that the move also skips the space left at the start of a block.
