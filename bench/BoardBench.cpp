@@ -524,14 +524,34 @@ double sheetMemory(qsizetype bytes)
     return added;
 }
 
+/// The time from its start to the first painting of a sheet's editor.
+struct SheetPainted : QObject
+{
+    QElapsedTimer timer;
+    double milliseconds = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && milliseconds == 0 && widget && qobject_cast<QTextEdit *>(widget->parent())
+            && qobject_cast<Sheet *>(widget->window()))
+            milliseconds = double(timer.nsecsElapsed()) / 1e6;
+        return false;
+    }
+};
+
 void sheet()
 {
     Editor editor(lessonOf(10'000'000), "columns");
     editor.enter();
-    QElapsedTimer timer;
-    timer.start();
-    openSheet(editor);
-    Measure::report("columns: click to painted sheet, 10 MB", double(timer.nsecsElapsed()) / 1e6, 1500, "ms");
+    SheetPainted painted;
+    qApp->installEventFilter(&painted);
+    painted.timer.start();
+    QTextEdit *field = openSheet(editor);
+    qApp->removeEventFilter(&painted);
+    Measure::report("columns: click to painted sheet, 10 MB", painted.milliseconds, 1500, "ms");
+    await([&] { return field->textCursor().atEnd(); });
+    Measure::printTime("columns: click to the caret at the end, 10 MB", double(painted.timer.nsecsElapsed()) / 1e6);
 
     const double small = sheetMemory(2000);
     Measure::report("columns: memory that the open sheet adds, 100 KB / 2 KB", sheetMemory(100'000) / small, 2);

@@ -114,7 +114,9 @@ QStringList RichText::sections(const QString &text)
     for (qsizetype lineStart = 0; lineStart < text.size();) {
         const qsizetype feed = text.indexOf('\n', lineStart);
         const qsizetype lineEnd = feed < 0 ? text.size() : feed + 1;
-        const qsizetype contentEnd = feed < 0 ? text.size() : feed > lineStart && text[feed - 1] == '\r' ? feed - 1 : feed;
+        // A CR LF is read as a line feed.
+        const bool carriageReturn = feed > lineStart && text[feed - 1] == '\r';
+        const qsizetype contentEnd = feed < 0 ? text.size() : feed - qsizetype(carriageReturn);
         const QString trimmed = Unicode::trimmedSpaces(text.sliced(lineStart, contentEnd - lineStart));
         if (trimmed == fence)
             inFormula = !inFormula;

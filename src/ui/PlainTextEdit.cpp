@@ -2,10 +2,12 @@
 
 #include "richtext/TextSelectionShift.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -243,6 +245,32 @@ void PlainTextEdit::moveByWord(QKeyEvent *event, bool forward)
             cursor.movePosition(QTextCursor::PreviousWord, anchor);
     }
     setTextCursor(cursor);
+}
+
+void PlainTextEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    m_sinceDoubleClick.start();
+    m_doubleClickPoint = event->position().toPoint();
+}
+
+/// A third click selects a block, which in a long text holds many lines: it should select one, as it does elsewhere.
+void PlainTextEdit::mousePressEvent(QMouseEvent *event)
+{
+    QTextEdit::mousePressEvent(event);
+    const bool third =
+        m_sinceDoubleClick.isValid() && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval()
+        && (event->position().toPoint() - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance();
+    if (!third || !m_inBlocks || event->button() != Qt::LeftButton)
+        return;
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    const QTextBlock block = at.block();
+    const QString lines = block.text();
+    const qsizetype clicked = at.positionInBlock();
+    const qsizetype start = clicked == 0 ? 0 : lines.lastIndexOf(QChar::LineSeparator, clicked - 1) + 1;
+    const qsizetype separator = lines.indexOf(QChar::LineSeparator, clicked);
+    const qsizetype end = separator < 0 ? lines.size() : separator;
+    select({block.position() + start, end - start});
 }
 
 bool PlainTextEdit::isBreakBetweenBlocks(qsizetype position) const

@@ -3,6 +3,7 @@
 #include "core/Binding.h"
 #include "richtext/TextRange.h"
 
+#include <QElapsedTimer>
 #include <QTextEdit>
 
 /// An unframed editor of plain text, in step with a binding. Every change is written at once; a change
@@ -36,6 +37,8 @@ protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     [[nodiscard]] QMimeData *createMimeDataFromSelection() const override;
 
 private:
@@ -61,4 +64,6 @@ private:
     QList<qsizetype> m_blockSpaces; ///< Positions of the spaces that the document holds as breaks between blocks.
     bool m_undoLent = false;
     int m_revision = 0;
+    QElapsedTimer m_sinceDoubleClick;
+    QPoint m_doubleClickPoint;
 };

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTest>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -271,6 +272,16 @@ TEST(PlainTextEdit, HoldsTheLinesOfALongTextInFewBlocksAndWritesThemBackAsTyped)
     EXPECT_TRUE(field->text() == text.value);
 
     const qsizetype line10 = lineStart(10);
+    // Three clicks select a line, and not the block of lines that holds it.
+    const QPoint point(20, field->viewport()->height() / 3);
+    QTest::mouseDClick(field->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, point);
+    const TextRange selected = field->selection();
+    EXPECT_EQ(text.value[selected.start - 1], '\n');
+    EXPECT_EQ(text.value[selected.end()], '\n');
+    EXPECT_TRUE(text.value.mid(selected.start, selected.length).startsWith("ligne "));
+    EXPECT_FALSE(text.value.mid(selected.start, selected.length).contains('\n'));
+
     field->select({line10, 20});
     field->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text.value.mid(line10, 20));

@@ -128,9 +128,9 @@ void MarkdownPreview::placeLive()
     if (covered.width() == width() && covered.contains(seen) && rect().contains(covered) && !covered.isEmpty())
         return;
     const int margin = seen.isEmpty() ? 0 : seen.height();
-    const QRect wanted =
-        seen.isEmpty() ? QRect(0, 0, width(), std::min(height(), coveredByDefault))
-                       : QRect(0, seen.top() - margin, width(), seen.height() + 2 * margin).intersected(rect());
+    const QRect wanted = seen.isEmpty()
+                             ? QRect(0, 0, width(), std::min(height(), coveredByDefault))
+                             : QRect(0, seen.top() - margin, width(), seen.height() + 2 * margin).intersected(rect());
     m_live->setGeometry(wanted);
     m_live->setScroll(wanted.top());
 }

@@ -167,9 +167,8 @@ void RichWebView::setContentHeight(std::optional<int> height)
 
 Math RichWebView::neededMath() const
 {
-    const bool formulas = m_sections ? std::ranges::any_of(*m_sections, [](const QString &section) {
-        return section.contains('$');
-    })
-                                     : m_body.contains('$');
+    const bool formulas =
+        m_sections ? std::ranges::any_of(*m_sections, [](const QString &section) { return section.contains('$'); })
+                   : m_body.contains('$');
     return m_kind == Kind::Page || formulas ? Math::With : Math::Without;
 }

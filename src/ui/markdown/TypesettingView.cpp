@@ -73,8 +73,7 @@ void TypesettingView::sendJob()
 {
     if (!m_job)
         return;
-    m_page->call("prepare",
-                 {RichText::html(m_job->text), m_job->width, m_job->fontSize, m_job->theme, tallestPreview});
+    m_page->call("prepare", {RichText::html(m_job->text), m_job->width, m_job->fontSize, m_job->theme, tallestPreview});
     showTile({});
 }
 
