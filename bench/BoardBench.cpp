@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <ctime>
+
 namespace {
 
 /// Memory is measured in a process of its own, which is this program again with one of these options.
@@ -25,6 +27,10 @@ constexpr auto memoryOption = "--memory";
 constexpr auto formulasOption = "--formulas";
 constexpr auto longFieldOption = "--long-field";
 constexpr auto keysMemoryOption = "--keys-memory";
+constexpr auto sheetOption = "--sheet";
+constexpr auto sheetMemoryOption = "--sheet-memory";
+/// Measures one key alone, in the sheet or in the grid, for a profiler: --key sheet 100000
+constexpr auto keyOption = "--key";
 
 constexpr int openingRounds = 9;
 constexpr int typingRounds = 3;
@@ -34,6 +40,11 @@ constexpr int menuRounds = 5;
 constexpr int memoryKeys = 200;
 constexpr int spreadActivities = 5000;
 constexpr int patienceMilliseconds = 60'000;
+constexpr int keysAtEachPlace = 5;
+/// Longer than any pause that a key starts, such as the spell checker's.
+constexpr int afterKeyMilliseconds = 400;
+constexpr int keysPerSecond = 20;
+constexpr int afterBurstMilliseconds = 2000;
 
 void await(const std::function<bool()> &condition)
 {
@@ -349,33 +360,91 @@ void sheetOn(const QString &where, int activityCount)
     });
 }
 
-/// Markdown as a teacher pastes it: headings, emphasis, lists, quotes, links and a formula every few lines.
-QString markdownOfSize(qsizetype bytes)
+/// A lesson as a teacher writes one: headings, bold, lists, quotes, links, and a formula every nine lines.
+QString lessonMarkdown(qsizetype bytes)
 {
-    const QString page = "## Séance\n\nUn paragraphe avec du **gras**, de l’*italique* et un "
-                         "[lien](https://exemple.fr/cours).\n\n- un premier point\n- un second point\n\n"
-                         "> Une citation à discuter en classe.\n\nOn calcule $\\frac{a + b}{2}$ puis on conclut.\n\n";
-    const qsizetype pageBytes = page.toUtf8().size();
-    return page.repeated(std::max<qsizetype>(bytes / pageBytes, 1));
+    QString text;
+    for (int part = 1; text.size() < bytes; ++part) {
+        text += QString("## Partie %1\n\n"
+                        "Un paragraphe avec du **gras**, de l’*italique* et un [lien](https://exemple.fr/%1).\n\n"
+                        "- un premier point de la liste\n"
+                        "- le second, où $x_{%1}^2 + y^2 = r^2$\n\n"
+                        "> Une citation à méditer en classe.\n\n"
+                        "Un texte ordinaire qui poursuit la leçon sur quelques mots de plus.\n\n")
+                    .arg(part);
+    }
+    text.truncate(text.lastIndexOf('\n', bytes) + 1);
+    return text;
+}
+
+QString sizeName(qsizetype bytes)
+{
+    return bytes >= 1'000'000 ? QString("%1 MB").arg(bytes / 1'000'000) : QString("%1 KB").arg(bytes / 1000);
+}
+
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// The processor time of the processes that this one started, such as the web engine's.
+double childrenMilliseconds()
+{
+    double ticks = 0;
+    for (const QString &descendant : Measure::descendants("self")) {
+        QFile stat("/proc/" + descendant + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().split(')').last().split(' ');
+        // After the name: state is the first field, user and system time the 12th and 13th.
+        ticks += fields.value(12).toDouble() + fields.value(13).toDouble();
+    }
+    return ticks * 1000 / double(sysconf(_SC_CLK_TCK));
+}
+
+/// One activity of the board whose description is a lesson of that length.
+Scenario lessonOf(qsizetype bytes)
+{
+    return SampleScenarios::withActivityValue(SampleScenarios::generated(1), "a0", "description",
+                                              lessonMarkdown(bytes));
+}
+
+QWidget *descriptionField(const Editor &editor)
+{
+    const QWidgetList widgets = editor.board->findChildren<QWidget *>();
+    return *std::ranges::find_if(widgets, [](const QWidget *widget) {
+        return widget->accessibleName() == "Description de l’activité" && widget->focusPolicy() != Qt::NoFocus;
+    });
+}
+
+/// Clicks the field's preview and returns the editor of the sheet, once it is painted with the focus.
+QTextEdit *openSheet(const Editor &editor)
+{
+    qobject_cast<QAbstractButton *>(descriptionField(editor))->click();
+    await([] { return qobject_cast<Sheet *>(QApplication::activeWindow()) != nullptr; });
+    auto *field = QApplication::activeWindow()->findChild<QTextEdit *>();
+    await([&] { return field->hasFocus(); });
+    paintFrame();
+    return field;
+}
+
+/// Waits until the sheet's preview has typeset its formulas.
+void awaitPreview()
+{
+    auto *preview = QApplication::activeWindow()->findChild<MarkdownPreview *>();
+    await([&] { return preview->isTypeset(); });
 }
 
 /// Run in a process of its own: what keys typed at the end of a long description, in its sheet, add to the
 /// resident memory, in MB. The sheet shows the editor beside the preview, or alone in the layout "write".
 void printMemoryOfKeys(qsizetype bytes, const QString &sheetLayout)
 {
-    Editor editor(
-        SampleScenarios::withActivityValue(SampleScenarios::generated(1), "a0", "description", markdownOfSize(bytes)),
-        "columns");
+    Editor editor(lessonOf(bytes), "columns");
     editor.preferences().text("markdownEditorLayout").set(sheetLayout);
     editor.enter();
-    const QWidgetList widgets = editor.board->findChildren<QWidget *>();
-    auto *preview = qobject_cast<QAbstractButton *>(*std::ranges::find_if(widgets, [](const QWidget *widget) {
-        return widget->accessibleName() == "Description de l’activité" && widget->focusPolicy() != Qt::NoFocus;
-    }));
-    preview->click();
-    await([] { return qobject_cast<Sheet *>(QApplication::activeWindow()) != nullptr; });
-    QWidget *field = QApplication::activeWindow()->findChild<QTextEdit *>();
-    await([&] { return field->hasFocus(); });
+    QTextEdit *field = openSheet(editor);
     QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
     paintFrame();
     const double before = megabytes("self", "status", "VmRSS");
@@ -402,6 +471,142 @@ void keysInLongFields()
             Measure::report(
                 QString("columns: %1 keys in a %2 description, %3, memory added").arg(memoryKeys).arg(size, shown),
                 memoryOfKeys(bytes, sheetLayout), 16, "MB");
+        }
+    }
+}
+
+struct KeyCost
+{
+    double alone = 0;    ///< Milliseconds of the main thread for a key alone.
+    double main = 0;     ///< Milliseconds of the main thread for each key of a burst.
+    double children = 0; ///< Milliseconds of the web engine's processes for each key of a burst.
+};
+
+/// The most that a key costs, at the start, in the middle and at the end of the text: alone, the median of a few
+/// keys with all the work that each starts until it is done; in a burst of keys at 20 a second, which lets what the
+/// next key makes useless be given up, the average until all is done.
+KeyCost keyCost(QTextEdit *field)
+{
+    KeyCost most;
+    const int length = field->document()->characterCount() - 1;
+    bool erases = true;
+    const auto press = [&] {
+        erases = !erases;
+        QTest::keyClick(field, erases ? Qt::Key_Backspace : Qt::Key_A);
+    };
+    for (const int place : {0, length / 2, length}) {
+        QTextCursor cursor = field->textCursor();
+        cursor.setPosition(place);
+        field->setTextCursor(cursor);
+        QList<double> alone;
+        for (int key = 0; key < 2 * keysAtEachPlace; ++key) {
+            const double before = threadMilliseconds();
+            press();
+            paintFrame();
+            QTest::qWait(afterKeyMilliseconds);
+            alone.append(threadMilliseconds() - before);
+        }
+        std::ranges::sort(alone);
+        most.alone = std::max(most.alone, alone[alone.size() / 2]);
+
+        const double mainBefore = threadMilliseconds();
+        const double childrenBefore = childrenMilliseconds();
+        for (int key = 0; key < 2 * keysAtEachPlace; ++key) {
+            press();
+            QTest::qWait(1000 / keysPerSecond);
+        }
+        QTest::qWait(afterBurstMilliseconds);
+        most.main = std::max(most.main, (threadMilliseconds() - mainBefore) / (2 * keysAtEachPlace));
+        most.children = std::max(most.children, (childrenMilliseconds() - childrenBefore) / (2 * keysAtEachPlace));
+    }
+    return most;
+}
+
+/// Opens the sheet on a lesson of that length, or types in the grid's cell, and measures a key there.
+KeyCost keyIn(const QString &where, qsizetype bytes)
+{
+    Editor editor(lessonOf(bytes), where == "sheet" ? "columns" : "grid");
+    editor.enter();
+    QTextEdit *field = nullptr;
+    if (where == "sheet") {
+        field = openSheet(editor);
+        awaitPreview();
+    } else {
+        field = qobject_cast<QTextEdit *>(descriptionField(editor));
+        field->setFocus();
+    }
+    const KeyCost cost = keyCost(field);
+    const QString size = sizeName(bytes);
+    Measure::printTime(QString("%1: main thread for one key alone, %2").arg(where, size), cost.alone);
+    Measure::printTime(QString("%1: main thread for each key at 20 a second, %2").arg(where, size), cost.main);
+    Measure::printTime(QString("%1: web engine for each key at 20 a second, %2").arg(where, size), cost.children);
+    return cost;
+}
+
+/// Run in a process of its own: what opening the sheet adds to the memory of all the processes, in MB.
+void printSheetMemory(qsizetype bytes)
+{
+    Editor editor(lessonOf(bytes), "columns");
+    editor.enter();
+    QTest::qWait(1000);
+    const double before = megabytesOfFamily("self");
+    openSheet(editor);
+    awaitPreview();
+    QTest::qWait(1000);
+    std::printf("%f\n", megabytesOfFamily("self") - before);
+}
+
+double sheetMemory(qsizetype bytes)
+{
+    QProcess process;
+    process.start(QApplication::applicationFilePath(), {sheetMemoryOption, QString::number(bytes)});
+    process.waitForFinished(patienceMilliseconds);
+    const double added = process.readAllStandardOutput().trimmed().toDouble();
+    Measure::print("columns: memory that the open sheet adds, " + sizeName(bytes), added, "MB");
+    return added;
+}
+
+/// The time from its start to the first painting of a sheet's editor.
+struct SheetPainted : QObject
+{
+    QElapsedTimer timer;
+    double milliseconds = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && milliseconds == 0 && widget && qobject_cast<QTextEdit *>(widget->parent())
+            && qobject_cast<Sheet *>(widget->window()))
+            milliseconds = double(timer.nsecsElapsed()) / 1e6;
+        return false;
+    }
+};
+
+void sheet()
+{
+    Editor editor(lessonOf(10'000'000), "columns");
+    editor.enter();
+    SheetPainted painted;
+    qApp->installEventFilter(&painted);
+    painted.timer.start();
+    QTextEdit *field = openSheet(editor);
+    qApp->removeEventFilter(&painted);
+    Measure::report("columns: click to painted sheet, 10 MB", painted.milliseconds, 1500, "ms");
+    await([&] { return field->textCursor().atEnd(); });
+    Measure::printTime("columns: click to the caret at the end, 10 MB", double(painted.timer.nsecsElapsed()) / 1e6);
+
+    const double small = sheetMemory(2000);
+    Measure::report("columns: memory that the open sheet adds, 100 KB / 2 KB", sheetMemory(100'000) / small, 2);
+    for (const QString where : {"sheet", "grid"}) {
+        const KeyCost shortest = keyIn(where, 2000);
+        for (const qsizetype bytes : {100'000, 1'000'000, 10'000'000}) {
+            const KeyCost key = keyIn(where, bytes);
+            const QString ratio = QString("%1: %3, %2 / 2 KB").arg(where, sizeName(bytes));
+            Measure::report(ratio.arg("main thread for one key alone"), key.alone / shortest.alone, 3);
+            Measure::report(ratio.arg("main thread for each key at 20 a second"), key.main / shortest.main, 3);
+            if (where == "sheet")
+                Measure::report(ratio.arg("web engine for each key at 20 a second"),
+                                key.children / std::max(shortest.children, 1.0), 3);
         }
     }
 }
@@ -438,6 +643,18 @@ int main(int argc, char **argv)
         printMemoryOfKeys(arguments[2].toLongLong(), arguments[3]);
         return 0;
     }
+    if (arguments.size() == 3 && arguments[1] == sheetMemoryOption) {
+        printSheetMemory(arguments[2].toLongLong());
+        return 0;
+    }
+    if (arguments.size() == 4 && arguments[1] == keyOption) {
+        keyIn(arguments[2], arguments[3].toLongLong());
+        return 0;
+    }
+    if (arguments.contains(sheetOption)) {
+        sheet();
+        return 0;
+    }
     if (arguments.size() == 3) {
         (arguments[1] == formulasOption ? formulas : memory)(arguments[2]);
         return 0;
@@ -445,6 +662,7 @@ int main(int argc, char **argv)
     keysInLongFields();
     if (arguments.contains(keysMemoryOption))
         return 0;
+    sheet();
     longField();
     if (arguments.contains(longFieldOption))
         return 0;

@@ -73,6 +73,11 @@ double Measure::peakMegabytes(const std::function<void()> &work)
     return status == 0 ? double(usage.ru_maxrss) / 1024 : NAN;
 }
 
+void Measure::print(const QString &name, double figure, const QString &unit)
+{
+    printRow("  " + name, QString("%1 %2").arg(QString::number(figure, 'f', 2).rightJustified(10), unit));
+}
+
 void Measure::printBeside(const QString &name, double figure, double expected, const QString &unit)
 {
     printRow(name, QString("%1 %2 (expected: %3)")

@@ -20,6 +20,9 @@ void printTime(const QString &name, double milliseconds);
 /// The processes that `process` (a number, or "self") started, and theirs, as the kernel lists them.
 [[nodiscard]] QStringList descendants(const QString &process);
 
+/// Prints a figure that only a ratio, printed after it, judges.
+void print(const QString &name, double figure, const QString &unit);
+
 /// Prints a figure beside the one that it should be, for those that no ratio tells.
 void printBeside(const QString &name, double figure, double expected, const QString &unit);
 

@@ -67,6 +67,10 @@ struct Span
 
 [[nodiscard]] QList<Block> blocks(const QString &text);
 
+/// The text cut at blank lines, outside formulas: the pieces, one after the other, are the text, and their blocks are
+/// the text's. So a preview that follows the typing needs to read anew only the piece that changed.
+[[nodiscard]] QStringList sections(const QString &text);
+
 /// An HTML fragment for a whole field. Formulas stay as typed, for the page's typesetter.
 [[nodiscard]] QString html(const QString &text);
 

@@ -105,3 +105,28 @@ QList<Block> RichText::blocks(const QString &text)
         reader.read(line);
     return reader.finish();
 }
+
+QStringList RichText::sections(const QString &text)
+{
+    QStringList sections;
+    bool inFormula = false;
+    qsizetype sectionStart = 0;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        const qsizetype feed = text.indexOf('\n', lineStart);
+        const qsizetype lineEnd = feed < 0 ? text.size() : feed + 1;
+        // A CR LF is read as a line feed.
+        const bool carriageReturn = feed > lineStart && text[feed - 1] == '\r';
+        const qsizetype contentEnd = feed < 0 ? text.size() : feed - qsizetype(carriageReturn);
+        const QString trimmed = Unicode::trimmedSpaces(text.sliced(lineStart, contentEnd - lineStart));
+        if (trimmed == fence)
+            inFormula = !inFormula;
+        else if (trimmed.isEmpty() && !inFormula) {
+            sections.append(text.sliced(sectionStart, lineEnd - sectionStart));
+            sectionStart = lineEnd;
+        }
+        lineStart = lineEnd;
+    }
+    if (sectionStart < text.size())
+        sections.append(text.sliced(sectionStart));
+    return sections;
+}

@@ -2,10 +2,12 @@
 
 #include "richtext/TextSelectionShift.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -37,6 +39,20 @@ QList<qsizetype> spacesBetweenBlocks(const QString &text)
     return spaces;
 }
 
+/// After an edit, the document moves every block that follows it: the short lines of a long text are held
+/// together in blocks of about `blockLength`, with line separators, which it lays out as line feeds, between them.
+QString linesInBlocks(QString text)
+{
+    qsizetype blockStart = 0;
+    for (qsizetype feed = text.indexOf('\n'); feed >= 0; feed = text.indexOf('\n', feed + 1)) {
+        if (feed - blockStart < blockLength)
+            text[feed] = QChar::LineSeparator;
+        else
+            blockStart = feed + 1;
+    }
+    return text;
+}
+
 QString withLineFeeds(QString text)
 {
     return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
@@ -56,10 +72,15 @@ PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text,
     viewport()->setAutoFillBackground(false);
     text.observe(this, [this](const QString &value) { showText(value); });
     connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::writeText);
-    connect(document(), &QTextDocument::contentsChange, this, &PlainTextEdit::moveBlockSpaces);
+    connect(document(), &QTextDocument::contentsChange, this, &PlainTextEdit::takeChange);
 }
 
 QString PlainTextEdit::text() const
+{
+    return m_typed ? *m_typed : m_shown;
+}
+
+QString PlainTextEdit::documentText() const
 {
     if (holdsBeginning())
         return m_shown;
@@ -90,12 +111,15 @@ void PlainTextEdit::fillDocument(const QString &text)
     const QScopedValueRollback showing(m_showing, true);
     if (holdsBeginning()) {
         m_blockSpaces.clear();
+        m_inBlocks = false;
+        m_typed.reset();
         setPlainText(text.first(longestRestingText));
         return;
     }
     // The document folds CR LF, and the spaces are counted as it holds the text.
     const QString folded = text.contains('\r') ? QString(text).replace("\r\n", "\n") : text;
-    m_blockSpaces = lineWrapMode() == NoWrap ? QList<qsizetype>() : spacesBetweenBlocks(folded);
+    m_inBlocks = lineWrapMode() != NoWrap && folded.size() > longestLine;
+    m_blockSpaces = m_inBlocks ? spacesBetweenBlocks(folded) : QList<qsizetype>();
     // The document's own undo would bring a deleted break back as a line break: the window's undo takes over.
     if (!m_blockSpaces.isEmpty() && isUndoRedoEnabled()) {
         setUndoRedoEnabled(false);
@@ -103,15 +127,18 @@ void PlainTextEdit::fillDocument(const QString &text)
     } else if (m_blockSpaces.isEmpty() && std::exchange(m_undoLent, false)) {
         setUndoRedoEnabled(true);
     }
-    shapeOnlyWhereNeeded(!m_blockSpaces.isEmpty());
-    if (m_blockSpaces.isEmpty()) {
+    shapeOnlyWhereNeeded(m_inBlocks);
+    if (m_inBlocks) {
+        QString blocks = linesInBlocks(folded);
+        for (const qsizetype space : std::as_const(m_blockSpaces))
+            blocks[space] = QChar::ParagraphSeparator;
+        setPlainText(blocks);
+    } else {
         setPlainText(text);
-        return;
     }
-    QString blocks = folded;
-    for (const qsizetype space : std::as_const(m_blockSpaces))
-        blocks[space] = QChar::ParagraphSeparator;
-    setPlainText(blocks);
+    // As the document holds it, from which each change is then taken.
+    m_typed.reset();
+    m_shown = documentText();
 }
 
 /// Most of the time of laying out a very long text goes into shaping, which Latin letters do without.
@@ -122,6 +149,31 @@ void PlainTextEdit::shapeOnlyWhereNeeded(bool onlyWhereNeeded)
         font.setStyleStrategy(QFont::PreferNoShaping);
     if (document()->defaultFont() != font)
         document()->setDefaultFont(font);
+}
+
+/// Brings the text up to date with a change of the document, at the cost of that change: reading the whole document
+/// at each key would cost as much as the text is long.
+void PlainTextEdit::takeChange(int position, int removed, int added)
+{
+    moveBlockSpaces(position, removed, added);
+    if (m_showing || holdsBeginning())
+        return;
+    QString &typed = m_typed ? *m_typed : m_typed.emplace(m_shown);
+    // The counts may take in the end of the document, which the text lacks.
+    const qsizetype length = document()->characterCount() - 1;
+    const qsizetype end = std::min<qsizetype>(position + added, length);
+    QTextCursor cursor(document());
+    cursor.setPosition(int(std::min<qsizetype>(position, length)));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    QString inserted = cursor.selectedText();
+    for (qsizetype index = 0; index < inserted.size(); ++index) {
+        if (inserted[index] == QChar::ParagraphSeparator)
+            inserted[index] = isBreakBetweenBlocks(position + index) ? ' ' : '\n';
+        else if (inserted[index] == QChar::LineSeparator)
+            inserted[index] = '\n';
+    }
+    const qsizetype from = std::min<qsizetype>(position, typed.size());
+    typed.replace(from, std::min<qsizetype>(removed, typed.size() - from), inserted);
 }
 
 void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
@@ -157,11 +209,89 @@ void PlainTextEdit::select(TextRange range)
     setTextCursor(cursor);
 }
 
+void PlainTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool forward = event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::SelectNextWord);
+    const bool backward =
+        event->matches(QKeySequence::MoveToPreviousWord) || event->matches(QKeySequence::SelectPreviousWord);
+    if ((forward || backward) && !m_blockSpaces.isEmpty())
+        moveByWord(event, forward);
+    else
+        QTextEdit::keyPressEvent(event);
+}
+
+/// The document stops at each end of a block, where a word move should cross the space that the break stands for
+/// as it crosses any other.
+void PlainTextEdit::moveByWord(QKeyEvent *event, bool forward)
+{
+    const qsizetype from = textCursor().position();
+    QTextEdit::keyPressEvent(event);
+    QTextCursor cursor = textCursor();
+    const auto anchor = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const qsizetype to = cursor.position();
+    if (forward) {
+        qsizetype past = to;
+        if (to > from && isBreakBetweenBlocks(to))
+            past = to + 1;
+        if (past > from && isBreakBetweenBlocks(past - 1))
+            past = afterSpaces(past);
+        cursor.setPosition(int(past), anchor);
+    } else {
+        const bool onlySpacesCrossed = to > 0 && isBreakBetweenBlocks(to - 1) && afterSpaces(to) >= from && to < from;
+        const bool cutReached = to < from && isBreakBetweenBlocks(to);
+        if (onlySpacesCrossed)
+            cursor.setPosition(int(to - 1), anchor);
+        if (onlySpacesCrossed || cutReached)
+            cursor.movePosition(QTextCursor::PreviousWord, anchor);
+    }
+    setTextCursor(cursor);
+}
+
+void PlainTextEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    m_sinceDoubleClick.start();
+    m_doubleClickPoint = event->position().toPoint();
+}
+
+/// A third click selects a block, which in a long text holds many lines: it should select one, as it does elsewhere.
+void PlainTextEdit::mousePressEvent(QMouseEvent *event)
+{
+    QTextEdit::mousePressEvent(event);
+    const bool third =
+        m_sinceDoubleClick.isValid() && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval()
+        && (event->position().toPoint() - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance();
+    if (!third || !m_inBlocks || event->button() != Qt::LeftButton)
+        return;
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    const QTextBlock block = at.block();
+    const QString lines = block.text();
+    const qsizetype clicked = at.positionInBlock();
+    const qsizetype start = clicked == 0 ? 0 : lines.lastIndexOf(QChar::LineSeparator, clicked - 1) + 1;
+    const qsizetype separator = lines.indexOf(QChar::LineSeparator, clicked);
+    const qsizetype end = separator < 0 ? lines.size() : separator;
+    select({block.position() + start, end - start});
+}
+
+bool PlainTextEdit::isBreakBetweenBlocks(qsizetype position) const
+{
+    return std::ranges::binary_search(m_blockSpaces, position);
+}
+
+qsizetype PlainTextEdit::afterSpaces(qsizetype position) const
+{
+    const QChar stop = QChar::ParagraphSeparator;
+    for (QChar next = document()->characterAt(int(position)); next != stop && next.isSpace();
+         next = document()->characterAt(int(position)))
+        ++position;
+    return position;
+}
+
 void PlainTextEdit::changeEvent(QEvent *event)
 {
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        shapeOnlyWhereNeeded(!m_blockSpaces.isEmpty());
+        shapeOnlyWhereNeeded(m_inBlocks);
 }
 
 bool PlainTextEdit::event(QEvent *event)
@@ -189,13 +319,12 @@ QMimeData *PlainTextEdit::createMimeDataFromSelection() const
 
 void PlainTextEdit::showText(const QString &newText)
 {
-    if (newText == m_shown)
+    if (newText.isSharedWith(m_shown) || newText == m_shown)
         return;
     const TextRange selected = selection();
     const int scrolled = verticalScrollBar()->value();
     const QString previous = std::exchange(m_shown, newText);
     fillDocument(newText);
-    m_shown = text();
     if (!holdsBeginning())
         select(TextSelectionShift::adjusted(selected, previous, m_shown));
     verticalScrollBar()->setValue(scrolled);
@@ -206,14 +335,16 @@ void PlainTextEdit::writeText()
 {
     if (m_showing)
         return;
+    if (!m_typed)
+        return;
+    const QString typed = *std::exchange(m_typed, std::nullopt);
     // A highlighter's new colours are announced as a change too.
-    const QString typed = text();
     if (typed == m_shown)
         return;
     emit textReplaced(std::exchange(m_shown, typed), typed);
     m_binding.set(typed);
     // The write may have been refused. The editor is in the middle of a key press, so not at once.
-    if (m_binding.get() != typed)
+    if (const QString written = m_binding.get(); !written.isSharedWith(typed) && written != typed)
         QMetaObject::invokeMethod(
             this, [this] { showText(m_binding.get()); }, Qt::QueuedConnection);
 }

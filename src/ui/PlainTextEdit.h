@@ -3,6 +3,7 @@
 #include "core/Binding.h"
 #include "richtext/TextRange.h"
 
+#include <QElapsedTimer>
 #include <QTextEdit>
 
 /// An unframed editor of plain text, in step with a binding. Every change is written at once; a change
@@ -35,6 +36,9 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     [[nodiscard]] QMimeData *createMimeDataFromSelection() const override;
 
 private:
@@ -42,15 +46,24 @@ private:
     void writeText();
     [[nodiscard]] bool holdsBeginning() const;
     void fillDocument(const QString &text);
+    [[nodiscard]] QString documentText() const;
+    void takeChange(int position, int removed, int added);
     void moveBlockSpaces(int position, int removed, int added);
     void shapeOnlyWhereNeeded(bool onlyWhereNeeded);
+    void moveByWord(QKeyEvent *event, bool forward);
+    [[nodiscard]] bool isBreakBetweenBlocks(qsizetype position) const;
+    [[nodiscard]] qsizetype afterSpaces(qsizetype position) const;
 
     Binding<QString> m_binding;
     QString m_shown;
+    std::optional<QString> m_typed; ///< The text as edited, until it is written.
     bool m_showing = false;
     bool m_resting = false;
     bool m_hiddenSoFar = true;
+    bool m_inBlocks = false;        ///< A long text, held in blocks of many lines, or of parts of a very long line.
     QList<qsizetype> m_blockSpaces; ///< Positions of the spaces that the document holds as breaks between blocks.
     bool m_undoLent = false;
     int m_revision = 0;
+    QElapsedTimer m_sinceDoubleClick;
+    QPoint m_doubleClickPoint;
 };

@@ -41,6 +41,25 @@ TEST(RichText, CutsATextIntoBlocks)
         EXPECT_EQ(html(text), expected);
 }
 
+TEST(RichText, CutsATextIntoSectionsWhoseBlocksAreTheTexts)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"", {}},
+        {"a\nb", {"a\nb"}},
+        {"# a\n\n- b\n \t\r\n> c\n\n", {"# a\n\n", "- b\n \t\r\n", "> c\n\n"}},
+        {"a\n$$\nx\n\ny\n $$ \n\nb", {"a\n$$\nx\n\ny\n $$ \n\n", "b"}},
+        {"a\n\n$$\nx\n\n", {"a\n\n", "$$\nx\n\n"}},
+    };
+    for (const auto &[text, expected] : cases) {
+        const QStringList sections = RichText::sections(text);
+        EXPECT_EQ(sections, expected) << text.toStdString();
+        QList<Block> joined;
+        for (const QString &section : sections)
+            joined.append(blocks(section));
+        EXPECT_EQ(joined, blocks(text)) << text.toStdString();
+    }
+}
+
 TEST(RichText, RendersALineAndEscapesTheRest)
 {
     const std::pair<QString, QString> cases[] = {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTest>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -264,6 +265,93 @@ TEST(PlainTextEdit, KeepsWhatIsTypedOverABreakBetweenBlocks)
     expected.replace(secondBlock - 1, 1, "a\nb");
     EXPECT_TRUE(text.value == expected);
     EXPECT_TRUE(field->text() == expected);
+}
+
+TEST(PlainTextEdit, HoldsTheLinesOfALongTextInFewBlocksAndWritesThemBackAsTyped)
+{
+    QStringList lines;
+    for (int line = 0; line < 3'000; ++line)
+        lines.append(QString("ligne %1").arg(line));
+    Store<QString> text(lines.join('\n'));
+    auto *field = new PlainTextEdit("Consignes", text.binding());
+    const Form form(field);
+    EXPECT_LT(field->document()->blockCount(), 20);
+    const auto lineStart = [&](int line) { return text.value.indexOf(QString("ligne %1\n").arg(line)); };
+
+    // End goes to the end of the line, not of the block; Return, Shift+Return, and Backspace over a line feed.
+    field->select({lineStart(10), 0});
+    Drive::press(Qt::Key_End);
+    Drive::type("!");
+    lines[10] += '!';
+    field->select({lineStart(20) + 5, 0});
+    Drive::press(Qt::Key_Return);
+    Drive::press(Qt::ShiftModifier | Qt::Key_Return);
+    lines[20] = "ligne\n\n 20";
+    field->select({lineStart(21), 0});
+    Drive::press(Qt::Key_Backspace);
+    lines[20] += lines.takeAt(21);
+    EXPECT_TRUE(text.value == lines.join('\n')) << text.value.mid(lineStart(10), 200).toStdString();
+    EXPECT_TRUE(field->text() == text.value);
+
+    const qsizetype line10 = lineStart(10);
+    // Three clicks select a line, and not the block of lines that holds it.
+    const QPoint point(20, field->viewport()->height() / 3);
+    QTest::mouseDClick(field->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, point);
+    const TextRange selected = field->selection();
+    EXPECT_EQ(text.value[selected.start - 1], '\n');
+    EXPECT_EQ(text.value[selected.end()], '\n');
+    EXPECT_TRUE(text.value.mid(selected.start, selected.length).startsWith("ligne "));
+    EXPECT_FALSE(text.value.mid(selected.start, selected.length).contains('\n'));
+
+    field->select({line10, 20});
+    field->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text.value.mid(line10, 20));
+    const QString typed = text.value;
+    Drive::press(QKeySequence(QKeySequence::Undo)[0]);
+    EXPECT_FALSE(text.value == typed);
+    Drive::press(QKeySequence(QKeySequence::Redo)[0]);
+    EXPECT_TRUE(text.value == typed);
+}
+
+TEST(PlainTextEdit, MovesByWordsAcrossABreakBetweenBlocksAsAcrossAnySpace)
+{
+    // Two spaces at the first break, so that the move also skips the space left at the start of a block.
+    const QString line = 'a' + QString("mot ").repeated(1'000) + ' ' + QString("mot ").repeated(3'000) + "fin";
+    Store<QString> text(line);
+    auto *field = new PlainTextEdit("Consignes", text.binding());
+    const Form form(field);
+    const int cut = field->document()->findBlockByNumber(1).position() - 1;
+    ASSERT_EQ(line.mid(cut - 3, 5), "mot  ");
+
+    // From three words before the break to three after it, and back, each move a word.
+    const int before = cut - 11;
+    const QList<int> forward = {before + 4, before + 8, before + 13, before + 17, before + 21};
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool selects;
+    } kinds[] = {{Qt::ControlModifier, false}, {Qt::ControlModifier | Qt::ShiftModifier, true}};
+    for (const auto &[modifiers, selects] : kinds) {
+        field->select({before, 0});
+        for (const int expected : forward) {
+            Drive::press(modifiers | Qt::Key_Right);
+            EXPECT_EQ(field->textCursor().position(), expected) << selects;
+            EXPECT_EQ(field->textCursor().anchor(), selects ? before : expected);
+        }
+        for (const int expected : {before + 17, before + 13, before + 8, before + 4, before}) {
+            Drive::press(modifiers | Qt::Key_Left);
+            EXPECT_EQ(field->textCursor().position(), expected) << selects;
+            EXPECT_EQ(field->textCursor().anchor(), selects ? before : expected);
+        }
+    }
+
+    // Typed at a word's start, as a teacher who counts the moves expects.
+    field->select({before, 0});
+    for (int move = 0; move < 3; ++move)
+        Drive::press(Qt::ControlModifier | Qt::Key_Right);
+    Drive::type("X");
+    EXPECT_TRUE(text.value == QString(line).insert(before + 13, 'X'));
 }
 
 TEST(PlainTextEdit, ShowsAnOutsideChangeToAVeryLongLineWithoutWritingOrMovingTheCaret)

@@ -13,6 +13,8 @@ namespace {
 constexpr int headerHeight = IconButton::side;
 constexpr int previewTop = headerHeight + 6;
 constexpr int headerSpacing = 4;
+/// A preview typesets and lays out up to the tallest that it may be: it would cost each key as much.
+constexpr auto typingPause = std::chrono::milliseconds(300);
 
 QFont labelFont()
 {
@@ -53,7 +55,15 @@ ExpandableText::ExpandableText(const QString &label, const Binding<QString> &tex
         m_presenceMark->setParent(this);
     }
 
-    text.observe(this, [this](const QString &value) { m_preview->setMarkdown(value); });
+    m_follow.setSingleShot(true);
+    m_follow.setInterval(typingPause);
+    m_follow.callOnTimeout(this, [this] { m_preview->setMarkdown(m_text.get()); });
+    text.observe(this, [this](const QString &value) {
+        if (m_expanded)
+            m_follow.start();
+        else
+            m_preview->setMarkdown(value);
+    });
     connect(m_preview, &PreviewButton::heightChanged, this, [this] {
         placeChildren();
         updateGeometry();
@@ -106,6 +116,10 @@ void ExpandableText::expand()
 void ExpandableText::setExpanded(bool expanded)
 {
     m_expanded = expanded;
+    if (!expanded && m_follow.isActive()) {
+        m_follow.stop();
+        m_preview->setMarkdown(m_text.get());
+    }
     emit expandedChanged(expanded);
 }
 

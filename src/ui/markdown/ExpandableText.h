@@ -2,6 +2,7 @@
 
 #include "ui/EditorContext.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class IconButton;
@@ -51,4 +52,5 @@ private:
     PreviewButton *m_preview;
     QWidget *m_presenceMark = nullptr;
     bool m_expanded = false;
+    QTimer m_follow; ///< While the sheet is open, the preview behind it follows the typing when it pauses.
 };

@@ -18,6 +18,8 @@ constexpr int preferredWidth = 240;
 constexpr qsizetype longestShownText = 100'000;
 /// How far back from the cut a space is looked for, not to cut a word.
 constexpr qsizetype wordSearch = 200;
+/// Where the preview is not in sight yet.
+constexpr int coveredByDefault = 2000;
 
 /// The beginning of a text, up to a line break or a space.
 QString excerpt(const QString &text)
@@ -89,14 +91,67 @@ void MarkdownPreview::showLive()
 {
     if (m_content == Content::Math && !m_live) {
         m_live = new RichWebView(RichWebView::Kind::Sized, {.fontSize = m_fontSize}, this);
-        m_live->resize(size());
         connect(m_live, &RichWebView::contentHeightChanged, this, &MarkdownPreview::contentChanged);
+        // Any of them moves or resizes the part of the preview that is in sight.
+        for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+            ancestor->installEventFilter(this);
     }
     // Once loaded, the view is kept: a formula comes and goes while its dollar signs are typed.
     if (m_live) {
-        m_live->setBody(RichText::html(m_cut ? m_shown + QStringLiteral("\n\n…") : m_shown));
+        m_live->setSections(sectionsHtml(m_cut ? m_shown + QStringLiteral("\n\n…") : m_shown));
         m_live->setVisible(m_content == Content::Math);
+        placeLive();
     }
+}
+
+/// Only the sections that a key changed are read again.
+QStringList MarkdownPreview::sectionsHtml(const QString &text)
+{
+    QStringList html;
+    QHash<QString, QString> kept;
+    for (const QString &section : RichText::sections(text)) {
+        const auto known = m_sectionsHtml.constFind(section);
+        const QString piece = known != m_sectionsHtml.cend() ? *known : RichText::html(section);
+        kept.insert(section, piece);
+        html.append(piece);
+    }
+    m_sectionsHtml = std::move(kept);
+    return html;
+}
+
+/// The web view covers the part in sight and a screenful on either side, rather than the whole of a long text,
+/// whose pictures it would otherwise hold all at once. It moves, and its content with it, when that part leaves it.
+void MarkdownPreview::placeLive()
+{
+    const QRect seen = seenArea();
+    const QRect covered = m_live->geometry();
+    if (covered.width() == width() && covered.contains(seen) && rect().contains(covered) && !covered.isEmpty())
+        return;
+    const int margin = seen.isEmpty() ? 0 : seen.height();
+    const QRect wanted = seen.isEmpty()
+                             ? QRect(0, 0, width(), std::min(height(), coveredByDefault))
+                             : QRect(0, seen.top() - margin, width(), seen.height() + 2 * margin).intersected(rect());
+    m_live->setGeometry(wanted);
+    m_live->setScroll(wanted.top());
+}
+
+/// The part of the preview that its ancestors do not clip.
+QRect MarkdownPreview::seenArea() const
+{
+    QRect seen = rect();
+    QPoint origin;
+    for (const QWidget *widget = this; !widget->isWindow() && widget->parentWidget(); widget = widget->parentWidget()) {
+        origin += widget->pos();
+        seen &= QRect(-origin, widget->parentWidget()->size());
+    }
+    return seen;
+}
+
+bool MarkdownPreview::eventFilter(QObject *, QEvent *event)
+{
+    if (m_live && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeLive();
+    return false;
 }
 
 void MarkdownPreview::contentChanged()
@@ -150,7 +205,7 @@ void MarkdownPreview::resizeEvent(QResizeEvent *)
     if (m_picture)
         m_picture->resize(size());
     if (m_live)
-        m_live->resize(size());
+        placeLive();
 }
 
 void MarkdownPreview::paintEvent(QPaintEvent *event)

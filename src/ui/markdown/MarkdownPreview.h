@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +42,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -51,6 +53,9 @@ private:
 
     void showPicture();
     void showLive();
+    [[nodiscard]] QStringList sectionsHtml(const QString &text);
+    void placeLive();
+    [[nodiscard]] QRect seenArea() const;
     void contentChanged();
     [[nodiscard]] std::optional<int> typesetHeight(int width) const;
     [[nodiscard]] NativeMarkdown &native() const;
@@ -66,4 +71,5 @@ private:
     mutable std::unique_ptr<NativeMarkdown> m_native; ///< Made when first measured.
     MathPreview *m_picture = nullptr;
     RichWebView *m_live = nullptr;
+    QHash<QString, QString> m_sectionsHtml; ///< Of the sections of the text on show, by their source.
 };

@@ -6,7 +6,16 @@
 #include "ui/markdown/MarkdownEditorController.h"
 #include "ui/markdown/SpellingMarks.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMenu>
+#include <QTextBlock>
+
+namespace {
+
+/// Beyond this, laying out the whole text would hold up the sheet's first frame.
+constexpr int laidOutAtOnce = 100'000;
+
+}
 
 MarkdownTextView::MarkdownTextView(const QString &placeholder, const Binding<QString> &text,
                                    MarkdownEditorController *controller, double fontSize, QWidget *parent)
@@ -51,7 +60,27 @@ void MarkdownTextView::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     setFocus();
-    moveCursor(QTextCursor::End);
+    m_caretShown = textCursor().position();
+    m_revisionShown = document()->revision();
+    if (document()->characterCount() > laidOutAtOnce)
+        m_caretToEnd = true;
+    else
+        placeCaretAtEnd();
+}
+
+/// Placing the caret lays out all the text before it: a long text is shown first, with its beginning.
+void MarkdownTextView::paintEvent(QPaintEvent *event)
+{
+    PlainTextEdit::paintEvent(event);
+    if (std::exchange(m_caretToEnd, false))
+        QTimer::singleShot(0, this, &MarkdownTextView::placeCaretAtEnd);
+}
+
+void MarkdownTextView::placeCaretAtEnd()
+{
+    // Unless the teacher has moved it or typed meanwhile.
+    if (textCursor().position() == m_caretShown && document()->revision() == m_revisionShown)
+        moveCursor(QTextCursor::End);
 }
 
 void MarkdownTextView::keyPressEvent(QKeyEvent *event)

@@ -25,11 +25,17 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     [[nodiscard]] std::optional<MarkdownAction> actionOf(const QKeyEvent &event) const;
+    void placeCaretAtEnd();
 
     QPointer<MarkdownEditorController> m_controller;
     SpellingMarks *m_spelling;
+    bool m_caretToEnd = false; ///< Once the first frame is painted.
+    // The caret and the document as they were when the view appeared.
+    int m_caretShown = 0;
+    int m_revisionShown = 0;
 };

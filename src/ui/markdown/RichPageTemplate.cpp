@@ -13,7 +13,7 @@ constexpr auto opening =
 constexpr auto baseStyle = R"css(html.dark{color-scheme:dark}
 html,body{margin:0;padding:0;background:transparent}
 body{font-family:Inter,sans-serif;font-size:var(--size,14px);line-height:1.55;color:rgb(var(--ink));-webkit-font-smoothing:antialiased;word-wrap:break-word;padding:var(--pad,0)}
-body>*:first-child,#content>*:first-child{margin-top:0}body>*:last-child,#content>*:last-child{margin-bottom:0}
+body>*:first-child,#content>*:first-child,#content>.section:first-child>*:first-child{margin-top:0}body>*:last-child,#content>*:last-child,#content>.section:last-child>*:last-child{margin-bottom:0}
 body{display:flow-root}
 p{margin:0 0 .7em}h1,h2,h3,h4{line-height:1.25;margin:1.1em 0 .45em}h2{font-size:1.35em}h3{font-size:1.15em}h4{font-size:1em}
 ul,ol{margin:0 0 .7em;padding-left:1.4em}li{margin:.15em 0}
@@ -33,6 +33,8 @@ function contentHeight(){ return Math.ceil(document.body.getBoundingClientRect()
 function report(){ if(hasContent) sizeHandler?.postMessage(pageLoad, contentHeight()); }
 function setTheme(theme){ const root=document.documentElement; root.classList.toggle('dark', theme.dark); for (const name of ['ink','link']) root.style.setProperty('--'+name, theme[name]); }
 function setContent(html){ const c=document.getElementById('content'); c.innerHTML=html; hasContent=true; document.dispatchEvent(new Event('rich-content-updated')); renderMath(c); report(); }
+const nearView=new IntersectionObserver(entries=>{ for (const entry of entries) if (entry.isIntersecting) { nearView.unobserve(entry.target); renderMath(entry.target); } }, {rootMargin:'100% 0px'});
+function patchContent(start, removed, sections){ const c=document.getElementById('content'); for (let i=0; i<removed; ++i) c.children[start].remove(); const next=c.children[start]||null; for (const html of sections){ const section=document.createElement('div'); section.className='section'; section.innerHTML=html; c.insertBefore(section, next); if (html.includes('$')) nearView.observe(section); } hasContent=true; report(); }
 function reveal(id){ const el=document.getElementById(id); if(!el) return; let p=el; while(p){ if(p.tagName==='DETAILS') p.open=true; p=p.parentElement; } const chapter=el.querySelector(':scope > details'); if(chapter) chapter.open=true; el.scrollIntoView({behavior:matchMedia('(prefers-reduced-motion: reduce)').matches?'instant':'smooth',block:'start'}); }
 new ResizeObserver(report).observe(document.body);
 addEventListener('load', () => new QWebChannel(qt.webChannelTransport, channel => { sizeHandler=channel.objects.size; sizeHandler.postMessage(pageLoad, 0); }));

@@ -33,6 +33,9 @@ RichWebView::RichWebView(Kind kind, Presentation presentation, QWidget *parent)
 
     connect(m_page, &RichPage::ready, this, &RichWebView::synchronize);
     connect(m_page, &RichPage::heightReported, this, [this](int height) {
+        // The page may have cut the offset short while its content was shorter.
+        if (m_scroll)
+            m_page->call("scrollTo", {0, m_scroll});
         setContentHeight(height);
         if (m_shown && std::exchange(m_shown->typesetting, false))
             synchronize();
@@ -46,7 +49,21 @@ RichWebView::RichWebView(Kind kind, Presentation presentation, QWidget *parent)
 void RichWebView::setBody(const QString &html)
 {
     m_body = html;
+    m_sections.reset();
     synchronize();
+}
+
+void RichWebView::setSections(const QStringList &html)
+{
+    m_sections = html;
+    synchronize();
+}
+
+void RichWebView::setScroll(int offset)
+{
+    m_scroll = offset;
+    if (m_shown)
+        synchronize();
 }
 
 void RichWebView::setPresentation(const Presentation &presentation)
@@ -87,18 +104,59 @@ void RichWebView::synchronize()
 {
     if (!m_shown || (m_shown->math == Math::Without && neededMath() == Math::With))
         load();
-    if (!m_page->isReady() || m_shown->typesetting)
+    if (!m_page->isReady())
+        return;
+    // Scrolling waits for no typesetting, once there is content to scroll.
+    if (m_shown->body)
+        sendScroll();
+    if (m_shown->typesetting)
         return;
 
     const JSONObject theme = RichPageTemplate::theme(palette());
     if (std::exchange(m_shown->theme, theme) != theme)
         m_page->call("setTheme", {theme});
-    if (std::exchange(m_shown->body, m_body) != m_body) {
-        m_page->call("setContent", {m_body});
-        m_shown->typesetting = true;
-    }
+    sendContent();
+    sendScroll();
     if (m_anchor && std::exchange(m_shown->anchor, m_anchor) != m_anchor)
         m_page->call("reveal", {*m_anchor});
+}
+
+void RichWebView::sendScroll()
+{
+    if (std::exchange(m_shown->scroll, m_scroll) != m_scroll)
+        m_page->call("scrollTo", {0, m_scroll});
+}
+
+void RichWebView::sendContent()
+{
+    if (!m_sections) {
+        if (std::exchange(m_shown->body, m_body) != m_body) {
+            m_page->call("setContent", {m_body});
+            m_shown->typesetting = true;
+        }
+        return;
+    }
+    const QStringList &shown = m_shown->sections;
+    const QStringList &wanted = *m_sections;
+    if (m_shown->body && shown == wanted)
+        return;
+    const auto sameAt = [](const QString &left, const QString &right) {
+        return left.isSharedWith(right) || left == right;
+    };
+    qsizetype start = 0;
+    while (start < shown.size() && start < wanted.size() && sameAt(shown[start], wanted[start]))
+        ++start;
+    qsizetype end = 0;
+    while (end < shown.size() - start && end < wanted.size() - start
+           && sameAt(shown[shown.size() - 1 - end], wanted[wanted.size() - 1 - end]))
+        ++end;
+    JSONArray inserted;
+    for (const QString &section : wanted.sliced(start, wanted.size() - start - end))
+        inserted.append(section);
+    m_page->call("patchContent", {double(start), double(shown.size() - start - end), inserted});
+    m_shown->sections = wanted;
+    m_shown->body = QString(); // Given, even if empty.
+    m_shown->typesetting = true;
 }
 
 void RichWebView::setContentHeight(std::optional<int> height)
@@ -109,5 +167,8 @@ void RichWebView::setContentHeight(std::optional<int> height)
 
 Math RichWebView::neededMath() const
 {
-    return m_kind == Kind::Page || m_body.contains('$') ? Math::With : Math::Without;
+    const bool formulas =
+        m_sections ? std::ranges::any_of(*m_sections, [](const QString &section) { return section.contains('$'); })
+                   : m_body.contains('$');
+    return m_kind == Kind::Page || formulas ? Math::With : Math::Without;
 }

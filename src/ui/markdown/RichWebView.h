@@ -24,6 +24,11 @@ public:
 
     /// Replaces the content in place.
     void setBody(const QString &html);
+    /// Replaces the content by these pieces, one after the other, of which the page receives only those that changed
+    /// since the last, and typesets the formulas of each only as it comes near the view.
+    void setSections(const QStringList &html);
+    /// For a sized view that shows only a part of its content: the content's offset from the view's top.
+    void setScroll(int offset);
     /// A change reloads the page.
     void setPresentation(const Presentation &presentation);
     /// Scrolls to the element of that identifier, once, and again after each reload.
@@ -43,6 +48,8 @@ protected:
 private:
     void load();
     void synchronize();
+    void sendContent();
+    void sendScroll();
     void setContentHeight(std::optional<int> height);
     [[nodiscard]] RichPageTemplate::Math neededMath() const;
 
@@ -53,6 +60,8 @@ private:
         JSONObject theme;
         /// Nothing before the first body, which a page is always given, even an empty one.
         std::optional<QString> body;
+        QStringList sections;
+        int scroll = 0;
         std::optional<QString> anchor;
         /// A body is being laid out and typeset: the next waits for its height, so that a page given bodies
         /// faster than it typesets them goes straight to the last one rather than through each in turn.
@@ -62,6 +71,8 @@ private:
     Kind m_kind;
     Presentation m_presentation;
     QString m_body;
+    std::optional<QStringList> m_sections; ///< In place of the body.
+    int m_scroll = 0;
     std::optional<QString> m_anchor;
     std::optional<Shown> m_shown;
     std::optional<int> m_contentHeight;

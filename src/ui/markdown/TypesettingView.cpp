@@ -16,10 +16,18 @@ constexpr auto patience = 60s;
 
 constexpr auto pageScript = R"js(
 const strip = document.documentElement.appendChild(document.createElement('div'));
-function prepare(html, width, fontSize, theme) {
+function prepare(html, width, fontSize, theme, tallest) {
   setTheme(theme);
   document.body.style.cssText = `width:${width}px;--size:${fontSize}px;transform-origin:0 0`;
-  setContent(html);
+  const content = document.getElementById('content');
+  content.innerHTML = html;
+  hasContent = true;
+  // What lies below the picture would be typeset for nothing.
+  for (const block of content.children) {
+    if (block.offsetTop > tallest) break;
+    renderMath(block);
+  }
+  report();
 }
 async function showTile(x, y, scale, stripHeight, serial) {
   await document.fonts.ready;
@@ -65,7 +73,7 @@ void TypesettingView::sendJob()
 {
     if (!m_job)
         return;
-    m_page->call("prepare", {RichText::html(m_job->text), m_job->width, m_job->fontSize, m_job->theme});
+    m_page->call("prepare", {RichText::html(m_job->text), m_job->width, m_job->fontSize, m_job->theme, tallestPreview});
     showTile({});
 }
 

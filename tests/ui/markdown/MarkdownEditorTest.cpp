@@ -29,6 +29,19 @@ TEST_F(MarkdownEditorTest, OpensAfterTheTextAndKeepsNoBreakSpaces)
     EXPECT_EQ(Drive::find<MarkdownPreview>(view->window())->text(), text.get());
 }
 
+TEST_F(MarkdownEditorTest, OpensOnALongTextAndThenGoesAfterIt)
+{
+    const QString lesson = QString("## Partie\n\nUn paragraphe avec du **gras**.\n\n").repeated(4'000);
+    text.set(lesson);
+    showField();
+    // Its preview reaches far below the window: the field's own button opens the sheet.
+    Drive::click(&window, "Agrandir et modifier : Consignes");
+    auto *view = Drive::find<MarkdownTextView>(Drive::window<MarkdownEditorSheet>());
+    EXPECT_TRUE(Drive::waitUntil([&] { return view->textCursor().atEnd(); }));
+    Drive::type("x");
+    EXPECT_TRUE(text.get() == lesson + 'x');
+}
+
 TEST_F(MarkdownEditorTest, KeysAndToolbarApplyEachCommandAsOneUndoStep)
 {
     const std::tuple<QString, QKeyCombination, QString> commands[] = {

@@ -3,6 +3,7 @@
 #include "Pixels.h"
 #include "support/Drive.h"
 #include "support/Testing.h"
+#include "ui/ReadingArea.h"
 #include "ui/StudioStyle.h"
 #include "ui/Theme.h"
 #include "ui/markdown/FormulaTypesetter.h"
@@ -11,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -193,6 +195,36 @@ TEST_F(MarkdownPreviewTest, ShowsTheSourceWhenTheEngineDiesAndThenRecovers)
         preview->setText(bar("red", 11, 1));
         EXPECT_TRUE(Drive::waitUntil([&] { return areaIn(preview, Qt::red).width() > 260; }));
     }
+}
+
+TEST_F(MarkdownPreviewTest, FollowsALongTextInAWebViewThatCoversOnlyWhatIsInSight)
+{
+    QString text;
+    for (int section = 0; section < 80; ++section)
+        text += QString("Partie %1, où $x_{%1}$ compte.\n\nUn texte ordinaire qui la suit.\n\n").arg(section);
+    auto *preview = new MarkdownPreview(20, "Rien", Formulas::Live);
+    preview->setText(text + bar("red", 4, 1));
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->addWidget(preview);
+    column->addStretch();
+    ReadingArea area(12);
+    area.setWidget(content);
+    area.resize(400, 300);
+    Drive::activate(&area);
+    awaitTypeset(preview);
+    const auto *view = preview->findChild<QWebEngineView *>();
+    EXPECT_GT(preview->height(), 10 * area.viewport()->height());
+    EXPECT_LE(view->height(), 3 * area.viewport()->height());
+
+    // Scrolled to the end, the last formula is typeset there; then only the last section changes.
+    const auto barWidth = [&] { return areaIn(area.viewport(), Qt::red).width(); };
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    EXPECT_TRUE(Drive::waitUntil([&] { return qAbs(barWidth() - 97) <= 2; })) << barWidth();
+    preview->setText(text + bar("red", 8, 1));
+    EXPECT_TRUE(Drive::waitUntil([&] { return qAbs(barWidth() - 194) <= 2; })) << barWidth();
+    area.verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(Drive::waitUntil([&] { return barWidth() == 0 && view->geometry().top() == 0; }));
 }
 
 TEST_F(MarkdownPreviewTest, LaysOutAVeryLongTextOnlyAsFarAsAPreviewHolds)
