@@ -84,7 +84,7 @@ void Drive::activate(QWidget *window)
     await("a window to show", [&] { return window->windowHandle()->isExposed(); });
     // A request carries the last time that the program read from the display. Events sent by a test are not read
     // from it, so on a busy machine that time may precede the window manager's last change of focus, and the
-    // request is dropped. Asking again carries a later time, which the request itself brings in.
+    // request is dropped. A later request carries a later time.
     QDeadlineTimer again;
     await("a window to become active", [&] {
         if (QApplication::activeWindow() == window)
