@@ -5,6 +5,9 @@
 #include "assistant/attachments/AssistantDocumentReader.h"
 #include "core/Unicode.h"
 #include "model/ScenarioError.h"
+#include "platform/Wakeup.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -69,6 +72,7 @@ void AssistantModel::attach(const QStringList &paths)
         return;
     m_error.clear();
     m_reading = {};
+    emit changed();
     readFiles(m_reading.get_token());
 }
 
@@ -156,6 +160,13 @@ void AssistantModel::fail(const QString &error, const Request &request)
 
 QCoro::Task<> AssistantModel::readFiles(std::stop_token stop)
 {
+    // Files attached in the same turn of the event loop join this reading, whichever way the first files go, so
+    // that their problems make one list and none is replaced before the pane could show it.
+    try {
+        co_await sleepFor(0ms, stop);
+    } catch (const CancellationError &) {
+        co_return;
+    }
     QStringList problems;
     while (isReading() && m_attachments.size() < maximumAttachments) {
         emit changed();

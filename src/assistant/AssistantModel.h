@@ -44,7 +44,8 @@ public:
     /// Returns whether a request has started. While a proposal is pending, that is what the model works on.
     bool send(const QString &text, const Scenario &scenario, const AIConfiguration &configuration);
 
-    /// Reads the files one after the other; `error` then names those that were left out.
+    /// Reads the files one after the other, from the event loop. Files attached before the reading ends join it, and
+    /// `error` then names all those that were left out.
     void attach(const QStringList &paths);
     void removeAttachment(const AssistantDocument &document);
 

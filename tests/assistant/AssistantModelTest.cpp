@@ -111,6 +111,7 @@ TEST_F(AssistantModelTest, AttachmentsAreLimitedPerMessageAndPerConversation)
     attach({large, large, large});
     exchange("Lis", message("Lu."));
 
+    // Attached in one go, the second batch joins the reading of the first, however soon that one is read.
     model->attach({large, folder.write("vide.txt", "")});
     attach(QStringList(12, folder.write("court.txt", "b")));
     EXPECT_EQ(model->attachments().size(), 10);
@@ -119,12 +120,17 @@ TEST_F(AssistantModelTest, AttachmentsAreLimitedPerMessageAndPerConversation)
     EXPECT_TRUE(problems[0].startsWith("« long.txt » dépasse la quantité de texte"));
     EXPECT_TRUE(problems[1].startsWith("« vide.txt »"));
     EXPECT_EQ(problems[2], "10 documents au plus par message.");
+
+    // Once those were shown, a file attached later starts a list of its own.
+    attach({folder.write("encore.txt", "c")});
+    EXPECT_EQ(model->error(), "10 documents au plus par message.");
 }
 
 TEST_F(AssistantModelTest, AFileBeingReadHoldsTheMessageBackAndGoesWithItsConversation)
 {
     model->attach({folder.write("ancien.txt", "a")});
-    EXPECT_FALSE(model->isReading() && send("Lis"));
+    ASSERT_TRUE(model->isReading());
+    EXPECT_FALSE(send("Lis"));
     model->newConversation();
     attach({folder.write("nouveau.txt", "b")});
     ASSERT_EQ(model->attachments().size(), 1);

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int patienceMilliseconds = 20'000;
 constexpr int pollMilliseconds = 5;
+constexpr int requestMilliseconds = 500;
 
 void scrollIntoView(QWidget *widget, QPoint point)
 {
@@ -80,8 +82,19 @@ void Drive::activate(QWidget *window)
 {
     window->show();
     await("a window to show", [&] { return window->windowHandle()->isExposed(); });
-    window->activateWindow();
-    await("a window to become active", [&] { return QApplication::activeWindow() == window; });
+    // A request carries the last time that the program read from the display. Events sent by a test are not read
+    // from it, so on a busy machine that time may precede the window manager's last change of focus, and the
+    // request is dropped. A later request carries a later time.
+    QDeadlineTimer again;
+    await("a window to become active", [&] {
+        if (QApplication::activeWindow() == window)
+            return true;
+        if (again.hasExpired()) {
+            window->activateWindow();
+            again.setRemainingTime(requestMilliseconds);
+        }
+        return false;
+    });
     settle();
 }
 

@@ -275,8 +275,11 @@ TEST_F(SiteLibrary, ARecordNeverSentIsRemovedOfflineWithItsWorkingDocumentAndIts
     confirm("Supprimer");
     Drive::await("the record gone", [&] { return !workspace().record(identity.id); });
     EXPECT_FALSE(lists("Brouillon"));
-    // The keyboard stays with the window, rather than go to the search field.
-    Drive::await("the window's keyboard back", [&] { return QApplication::activeWindow() == view->window(); });
+    // The keyboard stays with the window, rather than go to the search field. Which window has it once the alert
+    // is gone is the window manager's choice, which a busy machine can delay: the test asks for the window, as a
+    // click on it would.
+    EXPECT_FALSE(Drive::visibleWindow<Alert>());
+    Drive::activate(view->window());
     EXPECT_EQ(view->window()->focusWidget(), view->window());
     EXPECT_FALSE(QFile::exists(workingFile));
     EXPECT_FALSE(QFile::exists(copy));

@@ -96,10 +96,22 @@ TEST(SiteSyncWorkspace, EditsOnBothSidesAreMergedWithTheLocalViewStateKept)
                            std::nullopt);
     bob->stage(bobIdentity, withDescription(bobs.local, "a2", "Bob écrit là."), std::nullopt);
 
-    // Both start from revision 1: one save is refused, downloads the other and goes again.
-    auto first = alice.workspace->synchronize(alice.id);
+    // Both start from revision 1: Bob has read it, and his save waits until Alice's is in. So the site refuses
+    // his, and he downloads hers and goes again.
+    SiteAccess &bobsAccess = *site.accesses[site.bob];
+    const QByteArray bobsBearer = "Bearer " + bobsAccess.token.toUtf8();
+    site.site.fate = [&](const LoopbackServer::Request &request) {
+        if (request.target.startsWith("/api/v1/design.php") && request.headers.value("authorization") == bobsBearer)
+            bobsAccess.holdsNext = true;
+        return StandInSite::Fate::Answered;
+    };
+    const int downloads = site.requestsTo("design.php");
     auto second = bob->synchronize(bobs.id);
-    resultOf(std::move(first));
+    runUntil([&] { return site.requestsTo("design.php") == downloads + 1; });
+    site.site.fate = {};
+    resultOf(alice.workspace->synchronize(alice.id));
+    bobsAccess.holdsNext = false;
+    bobsAccess.release.wake();
     resultOf(std::move(second));
     resultOf(alice.workspace->synchronize(alice.id));
     resultOf(bob->synchronize(bobs.id));

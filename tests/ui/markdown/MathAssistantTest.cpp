@@ -92,7 +92,7 @@ TEST_F(MathAssistantTest, ClosesWithoutChangeAndStartsAfresh)
     const std::function<void(MathAssistant *)> ways[] = {
         [](MathAssistant *) { Drive::press(Qt::Key_Escape); },
         [](MathAssistant *assistant) { Drive::click(assistant, "Annuler"); },
-        [&](MathAssistant *) { view->activateWindow(); },
+        [&](MathAssistant *) { Drive::activate(view->window()); },
     };
     for (const auto &dismiss : ways) {
         MathAssistant *assistant = ask();

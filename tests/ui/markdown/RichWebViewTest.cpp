@@ -78,10 +78,14 @@ TEST(RichWebView, NeverTakesTheEmptyPageForItsContent)
 {
     // A view being resized lays its page out again and again while the content is on its way: none of these
     // layouts of the empty page may be taken for the content's height.
+    // The resizing starts once the window is on screen: on a busy machine, a window manager flooded with resizes
+    // may take longer to show a window than any test waits.
     for (int round = 0; round < 20; ++round) {
         RichWebView view(Kind::Sized, {});
         QList<std::optional<int>> heights;
         QObject::connect(&view, &RichWebView::contentHeightChanged, [&] { heights.append(view.contentHeight()); });
+        view.resize(400, 300);
+        Drive::activate(&view);
         QTimer resizing;
         int width = 400;
         resizing.callOnTimeout([&] { view.resize(width ^= 1, 300); });
