@@ -1,6 +1,8 @@
 #include "core/Unicode.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -113,6 +115,75 @@ int compareCodePoints(QStringView left, QStringView right)
     return u_strCompare(units(left), int(left.size()), units(right), int(right.size()), true);
 }
 
+bool equivalent(const QString &left, const QString &right)
+{
+    if (left == right)
+        return true;
+    if (differPlainly(left, right))
+        return false;
+    return !(isComposed(left) && isComposed(right)) && Unicode::normalized(left) == Unicode::normalized(right);
+}
+
+/// A key typed in a long text makes the document, its history and each view that shows the text compare the same
+/// two versions of it, each a pass over megabytes. The answer for the last pair of long texts is kept until the
+/// event loop turns again, with the texts themselves, so that neither can change or be freed and reused meanwhile.
+/// Only the main thread keeps one: it alone has a loop that is sure to turn.
+class LastComparison
+{
+public:
+    static constexpr qsizetype shortestRemembered = 64 * 1024;
+
+    static bool isAvailable()
+    {
+        const QCoreApplication *application = QCoreApplication::instance();
+        return application && QThread::currentThread() == application->thread();
+    }
+
+    static LastComparison &instance()
+    {
+        static LastComparison last;
+        return last;
+    }
+
+    [[nodiscard]] std::optional<bool> answer(const QString &left, const QString &right) const
+    {
+        const bool same = isTheVery(m_left, left) && isTheVery(m_right, right);
+        const bool swapped = isTheVery(m_left, right) && isTheVery(m_right, left);
+        return m_held && (same || swapped) ? std::optional(m_equal) : std::nullopt;
+    }
+
+    bool remember(const QString &left, const QString &right, bool equal)
+    {
+        if (!m_held)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [this] { forget(); }, Qt::QueuedConnection);
+        m_left = left;
+        m_right = right;
+        m_equal = equal;
+        m_held = true;
+        return equal;
+    }
+
+private:
+    /// The same buffer, owned rather than borrowed as QString::fromRawData does, and the same units of it.
+    static bool isTheVery(const QString &held, const QString &text)
+    {
+        return held.isSharedWith(text) && held.constData() == text.constData() && held.size() == text.size();
+    }
+
+    void forget()
+    {
+        m_left.clear();
+        m_right.clear();
+        m_held = false;
+    }
+
+    QString m_left;
+    QString m_right;
+    bool m_equal = false;
+    bool m_held = false;
+};
+
 bool isSpaceOrTab(QChar character)
 {
     return character == '\t' || character.category() == QChar::Separator_Space;
@@ -129,11 +200,14 @@ icu::LocalUBreakIteratorPointer characterBreaks(QStringView text)
 
 bool Unicode::equal(const QString &left, const QString &right)
 {
-    if (left.isSharedWith(right) || left == right)
+    if (left.isSharedWith(right))
         return true;
-    if (differPlainly(left, right))
-        return false;
-    return !(isComposed(left) && isComposed(right)) && normalized(left) == normalized(right);
+    if (std::min(left.size(), right.size()) < LastComparison::shortestRemembered || !LastComparison::isAvailable())
+        return equivalent(left, right);
+    LastComparison &last = LastComparison::instance();
+    if (const std::optional<bool> known = last.answer(left, right))
+        return *known;
+    return last.remember(left, right, equivalent(left, right));
 }
 
 bool Unicode::precedes(const QString &left, const QString &right)

@@ -36,6 +36,22 @@ TEST(Unicode, ComparesLongTextsByWhereTheyDiffer)
     }
 }
 
+TEST(Unicode, ComparesALongTextAfreshOnceItChanged)
+{
+    QString text = QString("mot ").repeated(50'000);
+    const QString longer = text + "s";
+    EXPECT_FALSE(Unicode::equal(text, longer));
+    text.append("s");
+    EXPECT_TRUE(Unicode::equal(text, longer));
+    EXPECT_TRUE(Unicode::equal(longer, text));
+
+    QString buffer(longer.constData(), longer.size());
+    const QString borrowed = QString::fromRawData(buffer.constData(), buffer.size());
+    EXPECT_TRUE(Unicode::equal(borrowed, longer));
+    buffer[0] = 'M';
+    EXPECT_FALSE(Unicode::equal(borrowed, longer));
+}
+
 TEST(Unicode, NeverCutsACharacter)
 {
     const QString text = "e\u0301😀🇫🇷\r\n👩‍🏫";
