@@ -136,9 +136,11 @@ void PlainTextEdit::fillDocument(const QString &text)
     } else {
         setPlainText(text);
     }
-    // As the document holds it, from which each change is then taken.
+    // As the document holds it, from which each change is then taken. That is most often the very text, which is then
+    // shared rather than held twice.
     m_typed.reset();
-    m_shown = documentText();
+    const QString held = documentText();
+    m_shown = held == text ? text : held;
 }
 
 /// Most of the time of laying out a very long text goes into shaping, which Latin letters do without.
