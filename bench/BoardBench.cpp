@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <malloc.h>
+
 #include <ctime>
 
 namespace {
@@ -45,6 +47,8 @@ constexpr int keysAtEachPlace = 5;
 constexpr int afterKeyMilliseconds = 400;
 constexpr int keysPerSecond = 20;
 constexpr int afterBurstMilliseconds = 2000;
+/// Longer than the pause after which the program gives back to the system what it freed.
+constexpr int settleMilliseconds = 3000;
 
 void await(const std::function<bool()> &condition)
 {
@@ -437,8 +441,23 @@ void awaitPreview()
     await([&] { return preview->isTypeset(); });
 }
 
+/// Waits until the program has done what the opening or the last key started: the previews typeset, the document
+/// saved and what was freed given back, as a user reads the memory after typing.
+void settle()
+{
+    await([] {
+        return std::ranges::all_of(QApplication::topLevelWidgets(), [](const QWidget *window) {
+            return std::ranges::all_of(window->findChildren<MarkdownPreview *>(), [](const MarkdownPreview *preview) {
+                return preview->isTypeset() || !preview->isVisible() || !preview->text().contains('$');
+            });
+        });
+    });
+    QTest::qWait(settleMilliseconds);
+}
+
 /// Run in a process of its own: what keys typed at the end of a long description, in its sheet, add to the
-/// resident memory, in MB. The sheet shows the editor beside the preview, or alone in the layout "write".
+/// resident memory, in MB, right after the last key and once the program has settled. The sheet shows the editor
+/// beside the preview, or alone in the layout "write".
 void printMemoryOfKeys(qsizetype bytes, const QString &sheetLayout)
 {
     Editor editor(lessonOf(bytes), "columns");
@@ -447,20 +466,32 @@ void printMemoryOfKeys(qsizetype bytes, const QString &sheetLayout)
     QTextEdit *field = openSheet(editor);
     QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
     paintFrame();
+    settle();
+    // What the opening left free is given back first, so that only what the keys add can count.
+    malloc_trim(0);
     const double before = megabytes("self", "status", "VmRSS");
     for (int key = 0; key < memoryKeys; ++key) {
         QTest::keyClick(field, Qt::Key_A);
         paintFrame();
     }
     std::printf("%f\n", megabytes("self", "status", "VmRSS") - before);
+    settle();
+    std::printf("%f\n", megabytes("self", "status", "VmRSS") - before);
 }
 
-double memoryOfKeys(qsizetype bytes, const QString &sheetLayout)
+struct KeysMemory
+{
+    double typing = 0;  ///< Right after the last key.
+    double settled = 0; ///< Once the program has settled.
+};
+
+KeysMemory memoryOfKeys(qsizetype bytes, const QString &sheetLayout)
 {
     QProcess process;
     process.start(QApplication::applicationFilePath(), {keysMemoryOption, QString::number(bytes), sheetLayout});
     process.waitForFinished(10 * patienceMilliseconds);
-    return process.readAllStandardOutput().trimmed().toDouble();
+    const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+    return {lines.value(0).toDouble(), lines.value(1).toDouble()};
 }
 
 void keysInLongFields()
@@ -468,9 +499,10 @@ void keysInLongFields()
     for (const auto &[bytes, size] : {std::pair(1'000'000, "1 MB"), std::pair(10'000'000, "10 MB")}) {
         for (const auto &[sheetLayout, shown] :
              {std::pair("split", "beside its preview"), std::pair("write", "alone")}) {
-            Measure::report(
-                QString("columns: %1 keys in a %2 description, %3, memory added").arg(memoryKeys).arg(size, shown),
-                memoryOfKeys(bytes, sheetLayout), 16, "MB");
+            const QString keys = QString("columns: %1 keys in a %2 description, %3").arg(memoryKeys).arg(size, shown);
+            const KeysMemory added = memoryOfKeys(bytes, sheetLayout);
+            Measure::print(keys + ", memory added at the last key", added.typing, "MB");
+            Measure::report(keys + ", memory added, typing paused", added.settled, 16, "MB");
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/PlainTextEdit.h"
 
+#include "core/FreedMemory.h"
 #include "richtext/TextSelectionShift.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ constexpr qsizetype longestRestingText = 2000;
 /// `blockLength`, at spaces that the document holds as breaks between blocks.
 constexpr qsizetype longestLine = 10'000;
 constexpr qsizetype blockLength = 4'000;
+/// Showing or editing a longer text frees copies of it too large to leave to the allocator once typing pauses.
+constexpr qsizetype largeCopy = 100'000;
 
 QList<qsizetype> spacesBetweenBlocks(const QString &text)
 {
@@ -109,6 +112,8 @@ bool PlainTextEdit::holdsBeginning() const
 void PlainTextEdit::fillDocument(const QString &text)
 {
     const QScopedValueRollback showing(m_showing, true);
+    if (text.size() > largeCopy)
+        FreedMemory::giveBackAfterPause();
     if (holdsBeginning()) {
         m_blockSpaces.clear();
         m_inBlocks = false;
@@ -136,9 +141,11 @@ void PlainTextEdit::fillDocument(const QString &text)
     } else {
         setPlainText(text);
     }
-    // As the document holds it, from which each change is then taken.
+    // As the document holds it, from which each change is then taken. That is most often the very text, which is then
+    // shared rather than held twice.
     m_typed.reset();
-    m_shown = documentText();
+    const QString held = documentText();
+    m_shown = held == text ? text : held;
 }
 
 /// Most of the time of laying out a very long text goes into shaping, which Latin letters do without.
@@ -343,6 +350,8 @@ void PlainTextEdit::writeText()
         return;
     emit textReplaced(std::exchange(m_shown, typed), typed);
     m_binding.set(typed);
+    if (typed.size() > largeCopy)
+        FreedMemory::giveBackAfterPause();
     // The write may have been refused. The editor is in the middle of a key press, so not at once.
     if (const QString written = m_binding.get(); !written.isSharedWith(typed) && written != typed)
         QMetaObject::invokeMethod(

@@ -1,0 +1,13 @@
+#pragma once
+
+/// What the program frees, the allocator mostly keeps for later rather than giving it back to the system. An edit of
+/// a long text makes and frees whole copies of it, and so do saving and previewing it: after some keys the program
+/// would hold many times the text, mostly free.
+namespace FreedMemory {
+
+/// Gives that memory back to the system once nothing has asked for this for a while, and while typing goes on, as
+/// often as a document is saved: never at each key. Called in the main thread; does nothing before the application
+/// exists.
+void giveBackAfterPause();
+
+}
