@@ -146,10 +146,11 @@ void SpellChecker::Search::readBetweenTokens(qsizetype from, qsizetype to)
 {
     if (!m_restarts)
         return;
+    const QStringView text(m_text);
     for (qsizetype index = from; index < to; ++index) {
-        const QChar character = m_text[index];
+        const QChar character = text[index];
         if (character == '$') {
-            m_openPair = index > from && m_text[index - 1] == '$';
+            m_openPair = index > from && text[index - 1] == '$';
         } else if (character == '\n' && index + 1 - m_lastRestart >= restartSpacing) {
             m_lastRestart = index + 1;
             m_restarts->add(m_lastRestart, reachOfRestart(m_lastRestart));
