@@ -2,6 +2,7 @@
 
 #include "richtext/TextSelectionShift.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -60,9 +61,68 @@ QString withLineFeeds(QString text)
 
 }
 
+/// The view, as the document's layout sees it. For each line that a change moves, which in a long text is every line
+/// after the change, the layout asks for the resolution, and the view's own answer looks for its screen each time:
+/// this one keeps the answer until the view's next event.
+class LayoutDevice : public QPaintDevice
+{
+public:
+    explicit LayoutDevice(const QWidget *view)
+        : m_view(view)
+    {
+        refresh();
+    }
+
+    void refresh()
+    {
+        m_dpiX = m_view->logicalDpiX();
+        m_dpiY = m_view->logicalDpiY();
+    }
+
+    [[nodiscard]] QPaintEngine *paintEngine() const override { return nullptr; }
+
+protected:
+    [[nodiscard]] int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+            return m_dpiX;
+        case PdmDpiY:
+            return m_dpiY;
+        case PdmWidth:
+            return m_view->width();
+        case PdmHeight:
+            return m_view->height();
+        case PdmWidthMM:
+            return m_view->widthMM();
+        case PdmHeightMM:
+            return m_view->heightMM();
+        case PdmNumColors:
+            return m_view->colorCount();
+        case PdmDepth:
+            return m_view->depth();
+        case PdmPhysicalDpiX:
+            return m_view->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return m_view->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return int(m_view->devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return int(m_view->devicePixelRatio() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget *m_view;
+    int m_dpiX = 0;
+    int m_dpiY = 0;
+};
+
 PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text, QWidget *parent)
     : QTextEdit(parent)
     , m_binding(text)
+    , m_layoutDevice(std::make_unique<LayoutDevice>(viewport()))
 {
     setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
@@ -70,9 +130,15 @@ PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text,
     setPlaceholderText(label);
     setAccessibleName(label);
     viewport()->setAutoFillBackground(false);
+    document()->documentLayout()->setPaintDevice(m_layoutDevice.get());
     text.observe(this, [this](const QString &value) { showText(value); });
     connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::writeText);
     connect(document(), &QTextDocument::contentsChange, this, &PlainTextEdit::takeChange);
+}
+
+PlainTextEdit::~PlainTextEdit()
+{
+    document()->documentLayout()->setPaintDevice(viewport());
 }
 
 QString PlainTextEdit::text() const
@@ -296,6 +362,8 @@ void PlainTextEdit::changeEvent(QEvent *event)
 
 bool PlainTextEdit::event(QEvent *event)
 {
+    // Whatever changed the resolution, such as another screen, reaches the view before the layout asks for it.
+    m_layoutDevice->refresh();
     if (event->type() == QEvent::Show && std::exchange(m_hiddenSoFar, false) && m_shown.size() > longestLine
         && !m_resting)
         fillDocument(m_shown);
@@ -321,6 +389,7 @@ void PlainTextEdit::showText(const QString &newText)
 {
     if (newText.isSharedWith(m_shown) || newText == m_shown)
         return;
+    m_layoutDevice->refresh();
     const TextRange selected = selection();
     const int scrolled = verticalScrollBar()->value();
     const QString previous = std::exchange(m_shown, newText);
