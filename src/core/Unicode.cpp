@@ -189,7 +189,6 @@ bool isSpaceOrTab(QChar character)
     return character == '\t' || character.category() == QChar::Separator_Space;
 }
 
-/// QTextBoundaryFinder would split a flag that follows an emoji.
 /// A unit that is a user-perceived character of its own whatever surrounds it, but for a CR before a LF: Latin letters,
 /// their marks already composed, the general punctuation and currency signs. No mark, joiner or emoji part joins it.
 bool standsAlone(QChar unit)
@@ -206,13 +205,15 @@ std::optional<qsizetype> endOfPlainCharacters(QStringView units, qsizetype count
     for (qsizetype taken = 0; taken < count; ++taken) {
         if (end == units.size() || !standsAlone(units[end]))
             return std::nullopt;
-        end += units.sliced(end).startsWith(u"\r\n") ? 2 : 1;
+        const bool pair = units[end] == '\r' && end + 1 < units.size() && units[end + 1] == '\n';
+        end += pair ? 2 : 1;
     }
     if (end < units.size() && !standsAlone(units[end]))
         return std::nullopt;
     return end;
 }
 
+/// QTextBoundaryFinder would split a flag that follows an emoji.
 icu::LocalUBreakIteratorPointer characterBreaks(QStringView text)
 {
     UErrorCode status = U_ZERO_ERROR;
