@@ -607,15 +607,15 @@ void sheet()
     editor.enter();
     SheetPainted painted;
     qApp->installEventFilter(&painted);
-    painted.timer.start();
-    QTextEdit *field = openSheet(editor);
-    qApp->removeEventFilter(&painted);
-    Measure::report("columns: click to painted sheet, 10 MB", painted.milliseconds, 1500, "ms");
     {
         const LongestWait wait;
+        painted.timer.start();
+        QTextEdit *field = openSheet(editor);
+        qApp->removeEventFilter(&painted);
+        Measure::report("columns: click to painted sheet, 10 MB", painted.milliseconds, 1500, "ms");
         await([&] { return field->textCursor().atEnd(); });
-        Measure::report("columns: longest wait of the window while the caret goes to the end, 10 MB", wait.milliseconds,
-                        100, "ms");
+        Measure::report("columns: longest wait of the window from the click to the caret at the end, 10 MB",
+                        wait.milliseconds, 100, "ms");
     }
     Measure::printTime("columns: click to the caret at the end, 10 MB", double(painted.timer.nsecsElapsed()) / 1e6);
 
