@@ -54,6 +54,16 @@ QString linesInBlocks(QString text)
     return text;
 }
 
+/// The text shared with others, with a part replaced, in one pass: a copy and then a replacement would move the rest
+/// of a long text twice.
+QString spliced(QStringView text, qsizetype from, qsizetype removed, QStringView inserted)
+{
+    QString result;
+    result.reserve(text.size() - removed + inserted.size());
+    result.append(text.first(from)).append(inserted).append(text.sliced(from + removed));
+    return result;
+}
+
 QString withLineFeeds(QString text)
 {
     return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
@@ -224,7 +234,6 @@ void PlainTextEdit::takeChange(int position, int removed, int added)
     moveBlockSpaces(position, removed, added);
     if (m_showing || holdsBeginning())
         return;
-    QString &typed = m_typed ? *m_typed : m_typed.emplace(m_shown);
     // The counts may take in the end of the document, which the text lacks.
     const qsizetype length = document()->characterCount() - 1;
     const qsizetype end = std::min<qsizetype>(position + added, length);
@@ -238,8 +247,13 @@ void PlainTextEdit::takeChange(int position, int removed, int added)
         else if (inserted[index] == QChar::LineSeparator)
             inserted[index] = '\n';
     }
+    const QString &typed = m_typed ? *m_typed : m_shown;
     const qsizetype from = std::min<qsizetype>(position, typed.size());
-    typed.replace(from, std::min<qsizetype>(removed, typed.size() - from), inserted);
+    const qsizetype taken = std::min<qsizetype>(removed, typed.size() - from);
+    if (m_typed && m_typed->isDetached())
+        m_typed->replace(from, taken, inserted);
+    else
+        m_typed = spliced(typed, from, taken, inserted);
 }
 
 void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
