@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -614,17 +615,40 @@ struct SheetPainted : QObject
     }
 };
 
+/// The longest time between two turns of the event loop, while it measures: what a key or a click may wait for.
+struct LongestWait : QObject
+{
+    QTimer turns;
+    QElapsedTimer sinceLast;
+    double milliseconds = 0;
+
+    LongestWait()
+    {
+        turns.callOnTimeout(this, [this] {
+            milliseconds = std::max(milliseconds, double(sinceLast.nsecsElapsed()) / 1e6);
+            sinceLast.restart();
+        });
+        sinceLast.start();
+        turns.start(0);
+    }
+};
+
 void sheet()
 {
     Editor editor(lessonOf(10'000'000), "columns");
     editor.enter();
     SheetPainted painted;
     qApp->installEventFilter(&painted);
-    painted.timer.start();
-    QTextEdit *field = openSheet(editor);
-    qApp->removeEventFilter(&painted);
-    Measure::report("columns: click to painted sheet, 10 MB", painted.milliseconds, 1500, "ms");
-    await([&] { return field->textCursor().atEnd(); });
+    {
+        const LongestWait wait;
+        painted.timer.start();
+        QTextEdit *field = openSheet(editor);
+        qApp->removeEventFilter(&painted);
+        Measure::report("columns: click to painted sheet, 10 MB", painted.milliseconds, 1500, "ms");
+        await([&] { return field->textCursor().atEnd(); });
+        Measure::report("columns: longest wait of the window from the click to the caret at the end, 10 MB",
+                        wait.milliseconds, 100, "ms");
+    }
     Measure::printTime("columns: click to the caret at the end, 10 MB", double(painted.timer.nsecsElapsed()) / 1e6);
 
     const double small = sheetMemory(2000);

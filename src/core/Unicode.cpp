@@ -189,6 +189,30 @@ bool isSpaceOrTab(QChar character)
     return character == '\t' || character.category() == QChar::Separator_Space;
 }
 
+/// A unit that is a user-perceived character of its own whatever surrounds it, but for a CR before a LF: Latin letters,
+/// their marks already composed, the general punctuation and currency signs. No mark, joiner or emoji part joins it.
+bool standsAlone(QChar unit)
+{
+    const char16_t code = unit.unicode();
+    return code < 0x300 || (code >= 0x2010 && code < 0x20D0);
+}
+
+/// Where the first `count` characters end, when they and the unit after them stand alone: most of what French prose
+/// is written with is counted so, without the break rules, which read a long text slowly.
+std::optional<qsizetype> endOfPlainCharacters(QStringView units, qsizetype count)
+{
+    qsizetype end = 0;
+    for (qsizetype taken = 0; taken < count; ++taken) {
+        if (end == units.size() || !standsAlone(units[end]))
+            return std::nullopt;
+        const bool pair = units[end] == '\r' && end + 1 < units.size() && units[end + 1] == '\n';
+        end += pair ? 2 : 1;
+    }
+    if (end < units.size() && !standsAlone(units[end]))
+        return std::nullopt;
+    return end;
+}
+
 /// QTextBoundaryFinder would split a flag that follows an emoji.
 icu::LocalUBreakIteratorPointer characterBreaks(QStringView text)
 {
@@ -244,6 +268,8 @@ QString Unicode::prefix(const QString &text, qsizetype count)
 {
     if (text.size() <= count)
         return text;
+    if (const std::optional<qsizetype> end = endOfPlainCharacters(text, count))
+        return text.first(*end);
     const icu::LocalUBreakIteratorPointer breaks = characterBreaks(text);
     qsizetype end = 0;
     for (qsizetype taken = 0; taken < count && end < text.size(); ++taken)

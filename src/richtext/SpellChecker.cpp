@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Restarts are kept this far apart, so that a search reads little before its part and the list stays short.
+constexpr qsizetype restartSpacing = 2000;
+
 /// Matches words, in group 1, and whatever hides words from the check.
 const QRegularExpression &tokens()
 {
@@ -69,13 +72,43 @@ QList<TextRange> SpellChecker::misspellings(const QString &text, TextRange part)
     return search.faults();
 }
 
-SpellChecker::Search::Search(const SpellChecker &checker, const QString &text, TextRange part)
+qsizetype SpellChecker::Restarts::before(qsizetype position) const
+{
+    return restartBefore(position).position;
+}
+
+SpellChecker::Restarts::Restart SpellChecker::Restarts::restartBefore(qsizetype position) const
+{
+    const auto after = std::ranges::upper_bound(m_restarts, position, {}, &Restart::position);
+    return after == m_restarts.begin() ? Restart() : *std::prev(after);
+}
+
+void SpellChecker::Restarts::edited(qsizetype position)
+{
+    m_restarts.removeIf([position](const Restart &restart) { return restart.reach > position; });
+}
+
+void SpellChecker::Restarts::add(qsizetype position, qsizetype reach)
+{
+    const auto at = std::ranges::lower_bound(m_restarts, position, {}, &Restart::position);
+    if (at == m_restarts.end() || at->position != position)
+        m_restarts.insert(at, {position, reach});
+}
+
+SpellChecker::Search::Search(const SpellChecker &checker, const QString &text, TextRange part, Restarts *restarts)
     : m_dictionary(checker.m_dictionary)
+    , m_text(text)
     , m_part(part)
-    // From the very start: only what precedes a word tells whether it lies in a formula.
-    , m_tokens(tokens().globalMatch(text))
+    , m_restarts(restarts)
     , m_over(!m_dictionary)
 {
+    if (restarts) {
+        const Restarts::Restart restart = restarts->restartBefore(part.start);
+        m_read = m_lastRestart = restart.position;
+        m_openPair = restart.reach > restart.position;
+    }
+    // Only what precedes a word tells whether it lies in a formula: from the start, or from a place that told it.
+    m_tokens = tokens().globalMatch(text, m_read);
 }
 
 bool SpellChecker::Search::goOn(std::chrono::milliseconds length)
@@ -94,6 +127,10 @@ bool SpellChecker::Search::goOn(std::chrono::milliseconds length)
             m_over = true;
             break;
         }
+        readBetweenTokens(m_read, token.capturedStart());
+        if (token.capturedView().contains('$'))
+            m_openPair = false;
+        m_read = token.capturedEnd();
         if (token.capturedEnd() >= m_part.start && isProse(token.capturedView(1))
             && !m_dictionary->spell(spelling(token.captured(1))))
             m_faults.append({token.capturedStart(), token.capturedLength()});
@@ -101,6 +138,38 @@ bool SpellChecker::Search::goOn(std::chrono::milliseconds length)
             break;
     }
     return m_over;
+}
+
+/// Between two tokens, each line start is a place to start again from, and a "$" that no token took may have made
+/// the tokens before it depend on the text after it.
+void SpellChecker::Search::readBetweenTokens(qsizetype from, qsizetype to)
+{
+    if (!m_restarts)
+        return;
+    const QStringView text(m_text);
+    for (qsizetype index = from; index < to; ++index) {
+        const QChar character = text[index];
+        if (character == '$') {
+            m_openPair = index > from && text[index - 1] == '$';
+        } else if (character == '\n' && index + 1 - m_lastRestart >= restartSpacing) {
+            m_lastRestart = index + 1;
+            m_restarts->add(m_lastRestart, reachOfRestart(m_lastRestart));
+        }
+    }
+}
+
+/// Before a restart, a token ends before its line does, and a failed try at one reads to the line's end, except for a
+/// "$$" left open: that looked for its closing "$$" as far as the next "$" and the character after it.
+qsizetype SpellChecker::Search::reachOfRestart(qsizetype position)
+{
+    if (!m_openPair)
+        return position;
+    if (m_nextDollar < position) {
+        m_nextDollar = m_text.indexOf('$', position);
+        if (m_nextDollar < 0)
+            m_nextDollar = m_text.size();
+    }
+    return m_nextDollar + 2;
 }
 
 QStringList SpellChecker::suggestions(const QString &word) const

@@ -3,6 +3,7 @@
 #include "core/FreedMemory.h"
 #include "richtext/TextSelectionShift.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -56,6 +57,16 @@ QString linesInBlocks(QString text)
     return text;
 }
 
+/// The text shared with others, with a part replaced, in one pass: a copy and then a replacement would move the rest
+/// of a long text twice.
+QString spliced(QStringView text, qsizetype from, qsizetype removed, QStringView inserted)
+{
+    QString result;
+    result.reserve(text.size() - removed + inserted.size());
+    result.append(text.first(from)).append(inserted).append(text.sliced(from + removed));
+    return result;
+}
+
 QString withLineFeeds(QString text)
 {
     return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
@@ -63,9 +74,68 @@ QString withLineFeeds(QString text)
 
 }
 
+/// The view, as the document's layout sees it. For each line that a change moves, which in a long text is every line
+/// after the change, the layout asks for the resolution, and the view's own answer looks for its screen each time:
+/// this one keeps the answer until the view's next event.
+class LayoutDevice : public QPaintDevice
+{
+public:
+    explicit LayoutDevice(const QWidget *view)
+        : m_view(view)
+    {
+        refresh();
+    }
+
+    void refresh()
+    {
+        m_dpiX = m_view->logicalDpiX();
+        m_dpiY = m_view->logicalDpiY();
+    }
+
+    [[nodiscard]] QPaintEngine *paintEngine() const override { return nullptr; }
+
+protected:
+    [[nodiscard]] int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+            return m_dpiX;
+        case PdmDpiY:
+            return m_dpiY;
+        case PdmWidth:
+            return m_view->width();
+        case PdmHeight:
+            return m_view->height();
+        case PdmWidthMM:
+            return m_view->widthMM();
+        case PdmHeightMM:
+            return m_view->heightMM();
+        case PdmNumColors:
+            return m_view->colorCount();
+        case PdmDepth:
+            return m_view->depth();
+        case PdmPhysicalDpiX:
+            return m_view->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return m_view->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return int(m_view->devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return int(m_view->devicePixelRatio() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget *m_view;
+    int m_dpiX = 0;
+    int m_dpiY = 0;
+};
+
 PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text, QWidget *parent)
     : QTextEdit(parent)
     , m_binding(text)
+    , m_layoutDevice(std::make_unique<LayoutDevice>(viewport()))
 {
     setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
@@ -73,9 +143,15 @@ PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text,
     setPlaceholderText(label);
     setAccessibleName(label);
     viewport()->setAutoFillBackground(false);
+    document()->documentLayout()->setPaintDevice(m_layoutDevice.get());
     text.observe(this, [this](const QString &value) { showText(value); });
     connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::writeText);
     connect(document(), &QTextDocument::contentsChange, this, &PlainTextEdit::takeChange);
+}
+
+PlainTextEdit::~PlainTextEdit()
+{
+    document()->documentLayout()->setPaintDevice(viewport());
 }
 
 QString PlainTextEdit::text() const
@@ -165,7 +241,6 @@ void PlainTextEdit::takeChange(int position, int removed, int added)
     moveBlockSpaces(position, removed, added);
     if (m_showing || holdsBeginning())
         return;
-    QString &typed = m_typed ? *m_typed : m_typed.emplace(m_shown);
     // The counts may take in the end of the document, which the text lacks.
     const qsizetype length = document()->characterCount() - 1;
     const qsizetype end = std::min<qsizetype>(position + added, length);
@@ -179,8 +254,13 @@ void PlainTextEdit::takeChange(int position, int removed, int added)
         else if (inserted[index] == QChar::LineSeparator)
             inserted[index] = '\n';
     }
+    const QString &typed = m_typed ? *m_typed : m_shown;
     const qsizetype from = std::min<qsizetype>(position, typed.size());
-    typed.replace(from, std::min<qsizetype>(removed, typed.size() - from), inserted);
+    const qsizetype taken = std::min<qsizetype>(removed, typed.size() - from);
+    if (m_typed && m_typed->isDetached())
+        m_typed->replace(from, taken, inserted);
+    else
+        m_typed = spliced(typed, from, taken, inserted);
 }
 
 void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
@@ -303,6 +383,8 @@ void PlainTextEdit::changeEvent(QEvent *event)
 
 bool PlainTextEdit::event(QEvent *event)
 {
+    // Whatever changed the resolution, such as another screen, reaches the view before the layout asks for it.
+    m_layoutDevice->refresh();
     if (event->type() == QEvent::Show && std::exchange(m_hiddenSoFar, false) && m_shown.size() > longestLine
         && !m_resting)
         fillDocument(m_shown);
@@ -328,6 +410,7 @@ void PlainTextEdit::showText(const QString &newText)
 {
     if (newText.isSharedWith(m_shown) || newText == m_shown)
         return;
+    m_layoutDevice->refresh();
     const TextRange selected = selection();
     const int scrolled = verticalScrollBar()->value();
     const QString previous = std::exchange(m_shown, newText);

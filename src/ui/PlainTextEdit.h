@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QTextEdit>
 
+#include <memory>
+
+class LayoutDevice;
+
 /// An unframed editor of plain text, in step with a binding. Every change is written at once; a change
 /// from elsewhere is shown with the selection kept on its words, and is never written back.
 ///
@@ -18,6 +22,7 @@ class PlainTextEdit : public QTextEdit
 public:
     /// The label is the placeholder and the accessible name.
     PlainTextEdit(const QString &label, const Binding<QString> &text, QWidget *parent = nullptr);
+    ~PlainTextEdit() override;
 
     /// Unlike `toPlainText`, this keeps no-break spaces.
     [[nodiscard]] QString text() const;
@@ -66,4 +71,5 @@ private:
     int m_revision = 0;
     QElapsedTimer m_sinceDoubleClick;
     QPoint m_doubleClickPoint;
+    std::unique_ptr<LayoutDevice> m_layoutDevice;
 };

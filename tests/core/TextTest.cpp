@@ -62,6 +62,19 @@ TEST(Unicode, NeverCutsACharacter)
     EXPECT_TRUE(Unicode::graphemes({}).isEmpty());
 }
 
+/// Prose is counted without the break rules, which must still decide where a mark or joiner follows.
+TEST(Unicode, CountsProseAsTheBreakRulesDo)
+{
+    const QString prose = "L’élève — « œuvre », 3 € …\r\nfin\u00A0!";
+    for (const QString &text : {prose, prose + "e\u0301", prose + "v\u20D7", prose + "\u200D🏫", "©\u200D" + prose})
+        for (qsizetype count = 0; count <= Unicode::graphemes(text).size(); ++count) {
+            QString expected;
+            for (const QStringView character : Unicode::graphemes(text).first(count))
+                expected += character;
+            EXPECT_EQ(Unicode::prefix(text, count), expected) << text.toStdString() << ' ' << count;
+        }
+}
+
 TEST(Unicode, TellsSpacesFromLineBreaks)
 {
     EXPECT_EQ(Unicode::trimmedSpaces("\t\u00A0 a b\n \u202F"), "a b\n");

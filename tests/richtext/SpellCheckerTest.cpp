@@ -54,3 +54,39 @@ TEST(SpellChecker, ReadsALongTextInPiecesToTheSameFaults)
     EXPECT_EQ(search.faults(), QList<TextRange>{end});
     EXPECT_EQ(faultsOf(text, end), QStringList{"fotte"});
 }
+
+/// A search that starts again where an earlier one found a place to, finds what a search from the start finds, after
+/// edits that open or close a formula before or after that place.
+TEST(SpellChecker, StartsAgainWhereTheTextBeforeIsToldAndFindsTheSameFaults)
+{
+    const QString formulas = "Une fote et $a zzq$ puis du texte ordinaire pour allonger la ligne de prose.\n";
+    const QString prose = "Une fote puis du texte ordinaire pour allonger la ligne de prose.\n";
+    const QString start =
+        formulas.repeated(60) + "Un prix de $$ sans fin, fotte\n" + prose.repeated(120) + "fautte finale.";
+    const std::pair<qsizetype, QString> edits[] = {
+        {start.size() * 2 / 3, "$$"}, // closes, far on, the "$$" left open
+        {start.size() / 3, "$$"},     // closes it nearer
+        {start.size() / 2, "\n"},     // a line start that no earlier search found
+        {start.size() - 20, "$"},     // opens an inline formula
+        {0, "$$\n"},                  // a fence at the very start
+        {start.size() / 3, "zzq "},   // a new fault
+    };
+    const SpellChecker checker = SpellChecker::french().result();
+    for (const auto &[position, inserted] : edits) {
+        SpellChecker::Restarts restarts;
+        SpellChecker::Search whole(checker, start, {0, start.size()}, &restarts);
+        while (!whole.goOn(std::chrono::milliseconds::max())) {
+        }
+        ASSERT_GT(restarts.before(start.size()), 0);
+        const QString edited = QString(start).insert(position, inserted);
+        restarts.edited(position);
+        for (const qsizetype from : {qsizetype(0), edited.size() / 3, edited.size() / 2, edited.size() - 100}) {
+            const TextRange part{from, 100};
+            SpellChecker::Search again(checker, edited, part, &restarts);
+            while (!again.goOn(std::chrono::milliseconds::max())) {
+            }
+            EXPECT_EQ(again.faults(), checker.misspellings(edited, part))
+                << "after " << inserted.toStdString() << " at " << position << ", from " << from;
+        }
+    }
+}

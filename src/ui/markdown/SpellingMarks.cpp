@@ -46,8 +46,10 @@ SpellingMarks::SpellingMarks(PlainTextEdit *view)
     });
     connect(view, &QTextEdit::cursorPositionChanged, this, checkSoon);
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, checkSoon);
-    connect(view->document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { m_lastEditEnd = position + added; });
+    connect(view->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        m_lastEditEnd = position + added;
+        m_restarts.edited(position);
+    });
     view->viewport()->installEventFilter(this);
 
     connect(&m_loading, &QFutureWatcherBase::finished, this, [this] {
@@ -66,7 +68,7 @@ bool SpellingMarks::eventFilter(QObject *, QEvent *event)
 
 void SpellingMarks::check()
 {
-    m_search.emplace(m_checker, m_view->text(), partInSight());
+    m_search.emplace(m_checker, m_view->text(), partInSight(), &m_restarts);
     goOn();
 }
 

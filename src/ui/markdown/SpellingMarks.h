@@ -31,6 +31,7 @@ private:
     SpellChecker m_checker;
     QFutureWatcher<SpellChecker> m_loading;
     QTimer m_pause;
+    SpellChecker::Restarts m_restarts; ///< So that a check reads only a little before what is in sight.
     std::optional<SpellChecker::Search> m_search;
     QTimer m_nextPiece;
     int m_lastEditEnd = -1;
