@@ -165,7 +165,6 @@ void PlainTextEdit::takeChange(int position, int removed, int added)
     moveBlockSpaces(position, removed, added);
     if (m_showing || holdsBeginning())
         return;
-    QString &typed = m_typed ? *m_typed : m_typed.emplace(m_shown);
     // The counts may take in the end of the document, which the text lacks.
     const qsizetype length = document()->characterCount() - 1;
     const qsizetype end = std::min<qsizetype>(position + added, length);
@@ -179,8 +178,28 @@ void PlainTextEdit::takeChange(int position, int removed, int added)
         else if (inserted[index] == QChar::LineSeparator)
             inserted[index] = '\n';
     }
-    const qsizetype from = std::min<qsizetype>(position, typed.size());
-    typed.replace(from, std::min<qsizetype>(removed, typed.size() - from), inserted);
+    const QString &current = m_typed ? *m_typed : m_shown;
+    const qsizetype from = std::min<qsizetype>(position, current.size());
+    const qsizetype taken = std::min<qsizetype>(removed, current.size() - from);
+    // A change of formats alone, such as a highlighter's, is announced with the very same characters.
+    if (QStringView(current).sliced(from, taken) == inserted)
+        return;
+    const Unicode::CommonEnds kept{from, current.size() - from - taken};
+    m_kept = m_typed ? Unicode::CommonEnds{std::min(m_kept.start, kept.start), std::min(m_kept.end, kept.end)} : kept;
+    if (m_typed)
+        m_typed->replace(from, taken, inserted);
+    else
+        m_typed = spliced(from, taken, inserted);
+}
+
+/// The shown text with a change, made in one pass: replacing in a copy would copy it whole and then move what follows.
+QString PlainTextEdit::spliced(qsizetype from, qsizetype removed, QStringView inserted) const
+{
+    QString result;
+    result.reserve(m_shown.size() - removed + inserted.size());
+    const QStringView shown = m_shown;
+    result.append(shown.first(from)).append(inserted).append(shown.sliced(from + removed));
+    return result;
 }
 
 void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
@@ -348,7 +367,9 @@ void PlainTextEdit::writeText()
     // A highlighter's new colours are announced as a change too.
     if (typed == m_shown)
         return;
-    emit textReplaced(std::exchange(m_shown, typed), typed);
+    const QString previous = std::exchange(m_shown, typed);
+    emit textReplaced(previous, typed);
+    Unicode::tellCommonEnds(previous, typed, m_kept);
     m_binding.set(typed);
     if (typed.size() > largeCopy)
         FreedMemory::giveBackAfterPause();
