@@ -42,15 +42,28 @@ qsizetype sharedUnits(QStringView left, QStringView right, bool fromEnd)
     return shared;
 }
 
+Unicode::CommonEnds measuredEnds(QStringView left, QStringView right)
+{
+    const qsizetype start = sharedUnits(left, right, false);
+    return {start, sharedUnits(left.sliced(start), right.sliced(start), true)};
+}
+
+/// From what is known to be common at their ends, reading only beyond it.
+Unicode::CommonEnds extendedEnds(QStringView left, QStringView right, Unicode::CommonEnds known)
+{
+    qsizetype start = std::min({known.start, left.size(), right.size()});
+    start += sharedUnits(left.sliced(start), right.sliced(start), false);
+    const qsizetype end = std::min(known.end, std::min(left.size(), right.size()) - start);
+    return {start, end + sharedUnits(left.sliced(start).chopped(end), right.sliced(start).chopped(end), true)};
+}
+
 /// True when two different texts cannot be canonically equivalent: where they differ, both hold only characters
 /// that are each their own normal form and combine with nothing before them, and what they share around that is
 /// the same on both sides. Typing in a long text changes a few characters, so this spares reading all of it.
-bool differPlainly(QStringView left, QStringView right)
+bool differPlainly(QStringView left, QStringView right, Unicode::CommonEnds ends)
 {
-    const qsizetype start = sharedUnits(left, right, false);
-    const qsizetype end = sharedUnits(left.sliced(start), right.sliced(start), true);
-    return isBelowCombiningMarks(left.sliced(start, left.size() - start - end))
-           && isBelowCombiningMarks(right.sliced(start, right.size() - start - end));
+    const auto middle = [&](QStringView text) { return text.sliced(ends.start, text.size() - ends.start - ends.end); };
+    return isBelowCombiningMarks(middle(left)) && isBelowCombiningMarks(middle(right));
 }
 
 /// True when the text is known to be composed already, which nearly every text is.
@@ -115,17 +128,18 @@ int compareCodePoints(QStringView left, QStringView right)
     return u_strCompare(units(left), int(left.size()), units(right), int(right.size()), true);
 }
 
-bool equivalent(const QString &left, const QString &right)
+/// Given where two texts differ, so that a long text is read once.
+bool equivalent(const QString &left, const QString &right, Unicode::CommonEnds ends)
 {
-    if (left == right)
+    if (ends.start == left.size() && ends.start == right.size())
         return true;
-    if (differPlainly(left, right))
+    if (differPlainly(left, right, ends))
         return false;
     return !(isComposed(left) && isComposed(right)) && Unicode::normalized(left) == Unicode::normalized(right);
 }
 
 /// A key typed in a long text makes the document, its history and each view that shows the text compare the same
-/// two versions of it, each a pass over megabytes. The answer for the last pair of long texts is kept until the
+/// two versions of it, each a pass over megabytes. What was found of the last pair of long texts is kept until the
 /// event loop turns again, with the texts themselves, so that neither can change or be freed and reused meanwhile.
 /// Only the main thread keeps one: it alone has a loop that is sure to turn.
 class LastComparison
@@ -133,10 +147,11 @@ class LastComparison
 public:
     static constexpr qsizetype shortestRemembered = 64 * 1024;
 
-    static bool isAvailable()
+    static bool isAvailable(const QString &left, const QString &right)
     {
         const QCoreApplication *application = QCoreApplication::instance();
-        return application && QThread::currentThread() == application->thread();
+        return std::min(left.size(), right.size()) >= shortestRemembered && application
+               && QThread::currentThread() == application->thread();
     }
 
     static LastComparison &instance()
@@ -145,23 +160,28 @@ public:
         return last;
     }
 
-    [[nodiscard]] std::optional<bool> answer(const QString &left, const QString &right) const
+    Unicode::CommonEnds ends(const QString &left, const QString &right)
     {
-        const bool same = isTheVery(m_left, left) && isTheVery(m_right, right);
-        const bool swapped = isTheVery(m_left, right) && isTheVery(m_right, left);
-        return m_held && (same || swapped) ? std::optional(m_equal) : std::nullopt;
+        if (!holds(left, right)) {
+            hold(left, right);
+            m_ends = measuredEnds(left, right);
+        }
+        return m_ends;
     }
 
-    bool remember(const QString &left, const QString &right, bool equal)
+    void know(const QString &left, const QString &right, Unicode::CommonEnds known)
     {
-        if (!m_held)
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [this] { forget(); }, Qt::QueuedConnection);
-        m_left = left;
-        m_right = right;
-        m_equal = equal;
-        m_held = true;
-        return equal;
+        if (holds(left, right))
+            return;
+        hold(left, right);
+        m_ends = extendedEnds(left, right, known);
+    }
+
+    bool equal(const QString &left, const QString &right)
+    {
+        if (!holds(left, right) || !m_equal)
+            m_equal = equivalent(left, right, ends(left, right));
+        return *m_equal;
     }
 
 private:
@@ -169,6 +189,24 @@ private:
     static bool isTheVery(const QString &held, const QString &text)
     {
         return held.isSharedWith(text) && held.constData() == text.constData() && held.size() == text.size();
+    }
+
+    [[nodiscard]] bool holds(const QString &left, const QString &right) const
+    {
+        const bool same = isTheVery(m_left, left) && isTheVery(m_right, right);
+        const bool swapped = isTheVery(m_left, right) && isTheVery(m_right, left);
+        return m_held && (same || swapped);
+    }
+
+    void hold(const QString &left, const QString &right)
+    {
+        if (!m_held)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [this] { forget(); }, Qt::QueuedConnection);
+        m_left = left;
+        m_right = right;
+        m_equal.reset();
+        m_held = true;
     }
 
     void forget()
@@ -180,7 +218,8 @@ private:
 
     QString m_left;
     QString m_right;
-    bool m_equal = false;
+    Unicode::CommonEnds m_ends;
+    std::optional<bool> m_equal;
     bool m_held = false;
 };
 
@@ -226,12 +265,27 @@ bool Unicode::equal(const QString &left, const QString &right)
 {
     if (left.isSharedWith(right))
         return true;
-    if (std::min(left.size(), right.size()) < LastComparison::shortestRemembered || !LastComparison::isAvailable())
-        return equivalent(left, right);
-    LastComparison &last = LastComparison::instance();
-    if (const std::optional<bool> known = last.answer(left, right))
-        return *known;
-    return last.remember(left, right, equivalent(left, right));
+    if (LastComparison::isAvailable(left, right))
+        return LastComparison::instance().equal(left, right);
+    // Texts of different lengths mostly differ, which tells at once.
+    if (left == right)
+        return true;
+    return equivalent(left, right, measuredEnds(left, right));
+}
+
+Unicode::CommonEnds Unicode::commonEnds(const QString &left, const QString &right)
+{
+    if (left.constData() == right.constData() && left.size() == right.size())
+        return {left.size(), 0};
+    if (LastComparison::isAvailable(left, right))
+        return LastComparison::instance().ends(left, right);
+    return measuredEnds(left, right);
+}
+
+void Unicode::tellCommonEnds(const QString &before, const QString &after, CommonEnds known)
+{
+    if (LastComparison::isAvailable(before, after))
+        LastComparison::instance().know(before, after, known);
 }
 
 bool Unicode::precedes(const QString &left, const QString &right)

@@ -12,6 +12,21 @@ namespace Unicode {
 /// Canonical equivalence: a precomposed "é" equals an "e" with a combining accent.
 [[nodiscard]] bool equal(const QString &left, const QString &right);
 
+/// How many code units two texts have in common at their start and then, in what is left of each, at their end.
+struct CommonEnds
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+/// Code unit by code unit, unlike `equal`. For two long texts it is measured once however often it is asked,
+/// as `equal` measures it too.
+[[nodiscard]] CommonEnds commonEnds(const QString &left, const QString &right);
+
+/// For an editor that made `after` from `before` and so knows what they have in common at their ends, at the least:
+/// then the comparisons of the two that its change sets off read only around the change.
+void tellCommonEnds(const QString &before, const QString &after, CommonEnds known);
+
 /// Orders by code point; of two canonically equivalent texts, neither precedes the other.
 [[nodiscard]] bool precedes(const QString &left, const QString &right);
 

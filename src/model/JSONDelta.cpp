@@ -6,32 +6,6 @@
 
 namespace {
 
-/// Long texts are compared a block at a time, which the library does many characters at once.
-constexpr qsizetype comparedBlock = 4096;
-
-qsizetype commonStart(QStringView from, QStringView to)
-{
-    const qsizetype shorter = std::min(from.size(), to.size());
-    qsizetype start = 0;
-    while (start + comparedBlock <= shorter && from.sliced(start, comparedBlock) == to.sliced(start, comparedBlock))
-        start += comparedBlock;
-    while (start < shorter && from[start] == to[start])
-        ++start;
-    return start;
-}
-
-/// Stops short of `longest`, so that the end never overlaps what `commonStart` kept.
-qsizetype commonEnd(QStringView from, QStringView to, qsizetype longest)
-{
-    qsizetype end = 0;
-    while (end + comparedBlock <= longest
-           && from.last(end + comparedBlock).first(comparedBlock) == to.last(end + comparedBlock).first(comparedBlock))
-        end += comparedBlock;
-    while (end < longest && from[from.size() - 1 - end] == to[to.size() - 1 - end])
-        ++end;
-    return end;
-}
-
 /// Numbers are told apart by their sign too, so that −0 stays −0.
 bool sameNumber(double from, double to)
 {
@@ -162,12 +136,10 @@ private:
 
     void text(const QString &from, const QString &to)
     {
-        if (from.isSharedWith(to))
-            return;
-        const qsizetype start = commonStart(from, to);
+        // The document has just compared the same two versions of a long text, which is then not read again.
+        const auto [start, end] = Unicode::commonEnds(from, to);
         if (start == from.size() && start == to.size())
             return;
-        const qsizetype end = commonEnd(from, to, std::min(from.size(), to.size()) - start);
         add(Change::Kind::Splice, to.mid(start, to.size() - start - end), start, end);
     }
 

@@ -254,13 +254,18 @@ void PlainTextEdit::takeChange(int position, int removed, int added)
         else if (inserted[index] == QChar::LineSeparator)
             inserted[index] = '\n';
     }
-    const QString &typed = m_typed ? *m_typed : m_shown;
-    const qsizetype from = std::min<qsizetype>(position, typed.size());
-    const qsizetype taken = std::min<qsizetype>(removed, typed.size() - from);
+    const QString &current = m_typed ? *m_typed : m_shown;
+    const qsizetype from = std::min<qsizetype>(position, current.size());
+    const qsizetype taken = std::min<qsizetype>(removed, current.size() - from);
+    // A change of formats alone, such as a highlighter's, is announced with the very same characters.
+    if (QStringView(current).sliced(from, taken) == inserted)
+        return;
+    const Unicode::CommonEnds kept{from, current.size() - from - taken};
+    m_kept = m_typed ? Unicode::CommonEnds{std::min(m_kept.start, kept.start), std::min(m_kept.end, kept.end)} : kept;
     if (m_typed && m_typed->isDetached())
         m_typed->replace(from, taken, inserted);
     else
-        m_typed = spliced(typed, from, taken, inserted);
+        m_typed = spliced(current, from, taken, inserted);
 }
 
 void PlainTextEdit::moveBlockSpaces(int position, int removed, int added)
@@ -431,7 +436,9 @@ void PlainTextEdit::writeText()
     // A highlighter's new colours are announced as a change too.
     if (typed == m_shown)
         return;
-    emit textReplaced(std::exchange(m_shown, typed), typed);
+    const QString previous = std::exchange(m_shown, typed);
+    emit textReplaced(previous, typed);
+    Unicode::tellCommonEnds(previous, typed, m_kept);
     m_binding.set(typed);
     if (typed.size() > largeCopy)
         FreedMemory::giveBackAfterPause();

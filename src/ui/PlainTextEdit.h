@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Binding.h"
+#include "core/Unicode.h"
 #include "richtext/TextRange.h"
 
 #include <QElapsedTimer>
@@ -62,6 +63,7 @@ private:
     Binding<QString> m_binding;
     QString m_shown;
     std::optional<QString> m_typed; ///< The text as edited, until it is written.
+    Unicode::CommonEnds m_kept;     ///< What the edited text has kept of the shown one at its ends, at the least.
     bool m_showing = false;
     bool m_resting = false;
     bool m_hiddenSoFar = true;

@@ -338,6 +338,14 @@ TEST_F(EditorTest, EachKeyIsOneUndoStepInAFieldsEditorHoldingAVeryLongLine)
     EXPECT_TRUE(instructions() == line.first(4'000 - 1) + "xyw" + line.mid(4'000));
 }
 
+TEST_F(EditorTest, EachKeyIsOneUndoStepInAFieldsEditorHoldingAVeryLongText)
+{
+    // Long enough for the editor to tell the comparisons where the two versions that each key leaves differ.
+    const QString text = QString("x y ").repeated(30'000);
+    typeAndUndoInTheFieldsEditor(text);
+    EXPECT_TRUE(instructions() == text.first(4'000 - 1) + "xyw" + text.mid(4'000));
+}
+
 TEST_F(EditorTest, TheCollaborationDemonstrationShowsWhereTheCoEditorsAre)
 {
     EditorView *window = launchOn(titled("Plan", SampleScenarios::lesson()), {"--collaboration-demo"});

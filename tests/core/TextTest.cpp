@@ -52,6 +52,40 @@ TEST(Unicode, ComparesALongTextAfreshOnceItChanged)
     EXPECT_FALSE(Unicode::equal(borrowed, longer));
 }
 
+TEST(Unicode, FindsWhereAnEditedLongTextDiffersFromWhatTheEditorKept)
+{
+    const QString words = QString("mot ").repeated(20'000);
+    const QString same(80'000, 'a');
+    const struct
+    {
+        QString before;
+        qsizetype from, removed;
+        QString inserted;
+    } cases[] = {
+        {words, 0, 0, "x"},        {words, words.size(), 0, "x"},
+        {words, 4'000, 0, "mot "}, {words, 1, 3, "ot m"},
+        {words, 8, 4, "mot "},     {words, 10, 30'000, ""},
+        {same, 100, 0, "a"},       {same, 100, 5, ""},
+        {same, 40'000, 3, "ab"},   {same, 0, 0, "b"},
+    };
+    for (const auto &[before, from, removed, inserted] : cases) {
+        const QString after = QString(before).replace(from, removed, inserted);
+        const qsizetype shorter = std::min(before.size(), after.size());
+        qsizetype start = 0;
+        while (start < shorter && before[start] == after[start])
+            ++start;
+        qsizetype end = 0;
+        while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+            ++end;
+
+        Unicode::tellCommonEnds(before, after, {from, before.size() - from - removed});
+        const Unicode::CommonEnds ends = Unicode::commonEnds(after, before);
+        EXPECT_EQ(ends.start, start) << from << " " << qPrintable(inserted);
+        EXPECT_EQ(ends.end, end) << from << " " << qPrintable(inserted);
+        EXPECT_EQ(Unicode::equal(before, after), before == after);
+    }
+}
+
 TEST(Unicode, NeverCutsACharacter)
 {
     const QString text = "e\u0301😀🇫🇷\r\n👩‍🏫";
