@@ -93,7 +93,7 @@ void MathPreview::paintEvent(QPaintEvent *event)
 TypesettingJob MathPreview::job(int width) const
 {
     TypesettingJob job{m_text, width, m_fontSize, RichPageTemplate::theme(palette()), devicePixelRatio()};
-    // Unless the whole picture is at hand.
+    // While the text is edited elsewhere, only the rows in sight are asked for, unless the whole is at hand.
     if (m_inSightOnly && FormulaTypesetter::shared().cached(job).isNull())
         job.rows = visibleRegion().boundingRect();
     return job;

@@ -22,7 +22,7 @@ function prepare(start, removed, sections, width, fontSize, theme, tallest) {
   // Here what the picture holds is typeset at once, rather than what comes near the view.
   nearView.disconnect();
   // What lies below the picture would be typeset for nothing. The sections kept from the last text are typeset
-  // already, but one that the change brought up from below.
+  // already, except those that the change brought up from below it.
   for (const section of document.getElementById('content').children) {
     if (section.offsetTop > tallest) break;
     if (!section.typeset) renderMath(section);
@@ -63,9 +63,9 @@ void TypesettingView::typeset(const TypesettingJob &job)
 {
     m_job = job;
     m_deadline.start();
-    if (m_page->isReady())
+    if (m_page->isReady()) {
         sendJob();
-    else {
+    } else {
         m_pageSections.clear();
         m_page->open({.extraStyle = RichPageTemplate::inertStyle, .extraScript = pageScript},
                      RichPageTemplate::Math::With);

@@ -13,7 +13,7 @@ class RichPage;
 ///
 /// The engine does not say when a change has reached the widget. So the page paints a serial number, as a colour,
 /// in a strip above the text, and the view waits until it sees that colour. The view keeps one size; a larger
-/// text is moved across it tile by tile.
+/// text is moved across it tile by tile. The page keeps the last text, and is given only the sections that changed.
 class TypesettingView : public QWebEngineView
 {
     Q_OBJECT
