@@ -9,7 +9,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int stripHeight = 8;
-constexpr QRect tile(0, stripHeight, 768, 512);
+/// Each tile costs a frame of the engine, which takes about as long whatever its height.
+constexpr QRect tile(0, stripHeight, 768, 1024);
 constexpr auto frameCheckInterval = 4ms;
 constexpr auto patience = 60s;
 
