@@ -19,13 +19,16 @@ std::optional<int> heightOf(const QImage &picture)
 }
 
 /// The rows of a new picture over the last one: those out of sight keep what they showed.
-QImage withRowsOf(const QImage &fresh, const QRect &rows, const QImage &last)
+QImage withRowsOf(const QImage &fresh, const QRect &rows, QImage last)
 {
     if (fresh.isNull() || last.isNull() || last.devicePixelRatio() != fresh.devicePixelRatio())
         return fresh;
-    // The tallest pictures, which cost the most to copy, keep their height as the text changes.
+    // The tallest pictures, which cost the most to copy, keep their height as the text changes: the last takes the
+    // new rows in place.
     const bool sameSize = last.size() == fresh.size();
-    QImage picture = sameSize ? last : fresh;
+    QImage picture = fresh;
+    if (sameSize)
+        picture = std::move(last);
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect whole(QPoint(), picture.deviceIndependentSize().toSize());
@@ -119,7 +122,7 @@ void MathPreview::request()
 void MathPreview::setPicture(const QImage &picture)
 {
     const bool resized = heightOf(picture) != heightOf(m_picture);
-    m_picture = m_job.rows ? withRowsOf(picture, *m_job.rows, m_picture) : picture;
+    m_picture = m_job.rows ? withRowsOf(picture, *m_job.rows, std::move(m_picture)) : picture;
     update();
     if (resized)
         emit contentHeightChanged();
