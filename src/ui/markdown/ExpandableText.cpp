@@ -116,6 +116,8 @@ void ExpandableText::expand()
 void ExpandableText::setExpanded(bool expanded)
 {
     m_expanded = expanded;
+    // The sheet hides most of a long preview, which is made whole again as it closes.
+    m_preview->setInSightOnly(expanded);
     if (!expanded && m_follow.isActive()) {
         m_follow.stop();
         m_preview->setMarkdown(m_text.get());

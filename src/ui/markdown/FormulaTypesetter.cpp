@@ -31,7 +31,7 @@ FormulaTypesetter::FormulaTypesetter(QObject *parent)
 
 QImage FormulaTypesetter::cached(const TypesettingJob &job) const
 {
-    const QImage *picture = m_pictures.object(job);
+    const QImage *picture = job.rows ? nullptr : m_pictures.object(job);
     return picture ? *picture : QImage();
 }
 
@@ -75,7 +75,9 @@ void FormulaTypesetter::finish(const TypesettingJob &job, const QImage &picture)
         std::exchange(m_view, nullptr)->deleteLater();
     } else {
         m_failuresInARow = 0;
-        m_pictures.insert(job, new QImage(picture), picture.sizeInBytes());
+        // A picture of some rows would be taken for the whole.
+        if (!job.rows)
+            m_pictures.insert(job, new QImage(picture), picture.sizeInBytes());
         emit pictureMade();
     }
     answer(job, picture);

@@ -23,7 +23,7 @@ public:
     /// Lives as long as the application. The engine only starts with the first request.
     [[nodiscard]] static FormulaTypesetter &shared();
 
-    /// Null unless the job was done recently.
+    /// Null unless the job was done recently. Only whole pictures are kept.
     [[nodiscard]] QImage cached(const TypesettingJob &job) const;
 
     /// Answers at once from the cache, or later if `client` still lives. A client waits for one job at most: asking

@@ -72,6 +72,13 @@ void MarkdownPreview::setText(const QString &text)
     contentChanged();
 }
 
+void MarkdownPreview::setInSightOnly(bool inSightOnly)
+{
+    m_inSightOnly = inSightOnly;
+    if (m_picture)
+        m_picture->setInSightOnly(inSightOnly);
+}
+
 void MarkdownPreview::showPicture()
 {
     if (m_content != Content::Math) {
@@ -81,6 +88,7 @@ void MarkdownPreview::showPicture()
     if (!m_picture) {
         m_picture = new MathPreview(m_fontSize, this);
         m_picture->resize(size());
+        m_picture->setInSightOnly(m_inSightOnly);
         connect(m_picture, &MathPreview::contentHeightChanged, this, &MarkdownPreview::contentChanged);
     }
     m_picture->setText(m_cut ? m_shown + QStringLiteral("\n\n…") : m_shown);
@@ -98,25 +106,10 @@ void MarkdownPreview::showLive()
     }
     // Once loaded, the view is kept: a formula comes and goes while its dollar signs are typed.
     if (m_live) {
-        m_live->setSections(sectionsHtml(m_cut ? m_shown + QStringLiteral("\n\n…") : m_shown));
+        m_live->setSections(m_sectionsHtml.of(m_cut ? m_shown + QStringLiteral("\n\n…") : m_shown));
         m_live->setVisible(m_content == Content::Math);
         placeLive();
     }
-}
-
-/// Only the sections that a key changed are read again.
-QStringList MarkdownPreview::sectionsHtml(const QString &text)
-{
-    QStringList html;
-    QHash<QString, QString> kept;
-    for (const QString &section : RichText::sections(text)) {
-        const auto known = m_sectionsHtml.constFind(section);
-        const QString piece = known != m_sectionsHtml.cend() ? *known : RichText::html(section);
-        kept.insert(section, piece);
-        html.append(piece);
-    }
-    m_sectionsHtml = std::move(kept);
-    return html;
 }
 
 /// The web view covers the part in sight and a screenful on either side, rather than the whole of a long text,

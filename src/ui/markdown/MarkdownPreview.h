@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "ui/markdown/PageSections.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +29,8 @@ public:
     ~MarkdownPreview() override;
 
     void setText(const QString &text);
+    /// For a picture of formulas whose text is being edited elsewhere, over it: see `MathPreview::setInSightOnly`.
+    void setInSightOnly(bool inSightOnly);
     [[nodiscard]] const QString &text() const { return m_text; }
 
     /// Whether typeset formulas are on show, rather than their source.
@@ -53,7 +56,6 @@ private:
 
     void showPicture();
     void showLive();
-    [[nodiscard]] QStringList sectionsHtml(const QString &text);
     void placeLive();
     [[nodiscard]] QRect seenArea() const;
     void contentChanged();
@@ -67,9 +69,10 @@ private:
     QString m_placeholder;
     double m_fontSize;
     Formulas m_formulas;
+    bool m_inSightOnly = false;
     Content m_content = Content::Blank;
     mutable std::unique_ptr<NativeMarkdown> m_native; ///< Made when first measured.
     MathPreview *m_picture = nullptr;
     RichWebView *m_live = nullptr;
-    QHash<QString, QString> m_sectionsHtml; ///< Of the sections of the text on show, by their source.
+    SectionsHtml m_sectionsHtml; ///< Of the text on show.
 };

@@ -18,6 +18,26 @@ std::optional<int> heightOf(const QImage &picture)
     return picture.isNull() ? std::nullopt : std::optional(qRound(picture.deviceIndependentSize().height()));
 }
 
+/// The rows of a new picture over the last one: those out of sight keep what they showed.
+QImage withRowsOf(const QImage &fresh, const QRect &rows, QImage last)
+{
+    if (fresh.isNull() || last.isNull() || last.devicePixelRatio() != fresh.devicePixelRatio())
+        return fresh;
+    // The tallest pictures, which cost the most to copy, keep their height as the text changes: the last takes the
+    // new rows in place.
+    const bool sameSize = last.size() == fresh.size();
+    QImage picture = fresh;
+    if (sameSize)
+        picture = std::move(last);
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect whole(QPoint(), picture.deviceIndependentSize().toSize());
+    const QRect seen = QRect(0, rows.top(), whole.width(), rows.height()) & whole;
+    painter.setClipRegion(sameSize ? QRegion(seen) : QRegion(whole) - seen);
+    painter.drawImage(0, 0, sameSize ? fresh : last);
+    return picture;
+}
+
 }
 
 MathPreview::MathPreview(double fontSize, QWidget *parent)
@@ -33,6 +53,12 @@ void MathPreview::setText(const QString &text)
 {
     m_text = text;
     refresh();
+}
+
+void MathPreview::setInSightOnly(bool inSightOnly)
+{
+    if (std::exchange(m_inSightOnly, inSightOnly) != inSightOnly && !inSightOnly)
+        refresh();
 }
 
 std::optional<int> MathPreview::contentHeight(int width) const
@@ -57,17 +83,23 @@ void MathPreview::changeEvent(QEvent *event)
         refresh();
 }
 
-void MathPreview::paintEvent(QPaintEvent *)
+void MathPreview::paintEvent(QPaintEvent *event)
 {
-    // Nothing else tells that the window has moved to a screen of another density.
-    if (m_job.pixelRatio != devicePixelRatio() && !m_requestTimer.isActive())
+    // Nothing else tells that the window has moved to a screen of another density, or that rows out of sight when
+    // the picture was made have come into it.
+    const bool stale = m_job.pixelRatio != devicePixelRatio() || (m_job.rows && !m_job.rows->contains(event->rect()));
+    if (stale && !m_requestTimer.isActive())
         m_requestTimer.start(0);
     QPainter(this).drawImage(0, 0, m_picture);
 }
 
 TypesettingJob MathPreview::job(int width) const
 {
-    return {m_text, width, m_fontSize, RichPageTemplate::theme(palette()), devicePixelRatio()};
+    TypesettingJob job{m_text, width, m_fontSize, RichPageTemplate::theme(palette()), devicePixelRatio()};
+    // While the text is edited elsewhere, only the rows in sight are asked for, unless the whole is at hand.
+    if (m_inSightOnly && FormulaTypesetter::shared().cached(job).isNull())
+        job.rows = visibleRegion().boundingRect();
+    return job;
 }
 
 void MathPreview::refresh(std::chrono::milliseconds delay)
@@ -90,7 +122,7 @@ void MathPreview::request()
 void MathPreview::setPicture(const QImage &picture)
 {
     const bool resized = heightOf(picture) != heightOf(m_picture);
-    m_picture = picture;
+    m_picture = m_job.rows ? withRowsOf(picture, *m_job.rows, std::move(m_picture)) : picture;
     update();
     if (resized)
         emit contentHeightChanged();

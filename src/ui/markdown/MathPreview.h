@@ -15,6 +15,9 @@ public:
     MathPreview(double fontSize, QWidget *parent);
 
     void setText(const QString &text);
+    /// While its text is edited elsewhere, over it, only the part in sight is typeset again; the rest keeps what it
+    /// showed until this ends, when it is made whole.
+    void setInSightOnly(bool inSightOnly);
 
     /// Nothing before the first picture, and when the engine has failed. The height of the picture on show
     /// stands in for that of a width not typeset yet.
@@ -37,6 +40,7 @@ private:
 
     QString m_text;
     int m_fontSize;
+    bool m_inSightOnly = false;
     TypesettingJob m_job; ///< The last one asked for.
     QImage m_picture;
     QTimer m_requestTimer;

@@ -68,6 +68,7 @@ void PreviewButton::setMarkdown(const QString &text)
         m_preview =
             new MarkdownPreview(13.5, QStringLiteral("Rien à afficher."), MarkdownPreview::Formulas::Picture, this);
         m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_preview->setInSightOnly(m_inSightOnly);
         m_preview->setGeometry(rect() - padding);
         connect(m_preview, &MarkdownPreview::heightChanged, this, &PreviewButton::heightChanged);
         if (isVisible())
@@ -75,6 +76,13 @@ void PreviewButton::setMarkdown(const QString &text)
         update();
     }
     m_preview->setText(text);
+}
+
+void PreviewButton::setInSightOnly(bool inSightOnly)
+{
+    m_inSightOnly = inSightOnly;
+    if (m_preview)
+        m_preview->setInSightOnly(inSightOnly);
 }
 
 QString PreviewButton::accessibleValue() const

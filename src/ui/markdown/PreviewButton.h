@@ -14,6 +14,8 @@ public:
     PreviewButton(const QString &label, QWidget *parent);
 
     void setMarkdown(const QString &text);
+    /// While the text is edited in a sheet over the preview: see `MathPreview::setInSightOnly`.
+    void setInSightOnly(bool inSightOnly);
     [[nodiscard]] QString accessibleValue() const;
 
     [[nodiscard]] int heightForWidth(int width) const override;
@@ -29,4 +31,5 @@ protected:
 
 private:
     MarkdownPreview *m_preview = nullptr; ///< Null while the text is blank.
+    bool m_inSightOnly = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/markdown/RichWebView.h"
 
+#include "ui/markdown/PageSections.h"
 #include "ui/markdown/RichPage.h"
 #include "ui/markdown/WebEngine.h"
 
@@ -136,24 +137,14 @@ void RichWebView::sendContent()
         }
         return;
     }
-    const QStringList &shown = m_shown->sections;
     const QStringList &wanted = *m_sections;
-    if (m_shown->body && shown == wanted)
+    if (m_shown->body && m_shown->sections == wanted)
         return;
-    const auto sameAt = [](const QString &left, const QString &right) {
-        return left.isSharedWith(right) || left == right;
-    };
-    qsizetype start = 0;
-    while (start < shown.size() && start < wanted.size() && sameAt(shown[start], wanted[start]))
-        ++start;
-    qsizetype end = 0;
-    while (end < shown.size() - start && end < wanted.size() - start
-           && sameAt(shown[shown.size() - 1 - end], wanted[wanted.size() - 1 - end]))
-        ++end;
+    const SectionsPatch patch = SectionsPatch::between(m_shown->sections, wanted);
     JSONArray inserted;
-    for (const QString &section : wanted.sliced(start, wanted.size() - start - end))
+    for (const QString &section : patch.inserted)
         inserted.append(section);
-    m_page->call("patchContent", {double(start), double(shown.size() - start - end), inserted});
+    m_page->call("patchContent", {double(patch.start), double(patch.removed), inserted});
     m_shown->sections = wanted;
     m_shown->body = QString(); // Given, even if empty.
     m_shown->typesetting = true;

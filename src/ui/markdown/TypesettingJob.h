@@ -3,6 +3,9 @@
 #include "core/JSONValue.h"
 
 #include <QHash>
+#include <QRect>
+
+#include <optional>
 
 /// A text can ask for any height; memory cannot follow. Previews are cut there, typeset or not.
 constexpr int tallestPreview = 12000;
@@ -15,6 +18,9 @@ struct TypesettingJob
     int fontSize = 0;
     JSONObject theme; ///< See `RichPageTemplate::theme`.
     double pixelRatio = 1;
+    /// When set, only these rows of the picture need to be right, and the others may be left empty: for a picture
+    /// that is made again while most of it is out of sight. Its height is the whole text's all the same.
+    std::optional<QRect> rows;
 
     bool operator==(const TypesettingJob &) const = default;
 };

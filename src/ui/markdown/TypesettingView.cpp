@@ -1,6 +1,5 @@
 #include "ui/markdown/TypesettingView.h"
 
-#include "richtext/RichText.h"
 #include "ui/markdown/RichPage.h"
 
 #include <QPainter>
@@ -10,22 +9,25 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int stripHeight = 8;
-constexpr QRect tile(0, stripHeight, 768, 512);
+/// Each tile costs a frame of the engine, which takes about as long whatever its height.
+constexpr QRect tile(0, stripHeight, 768, 1024);
 constexpr auto frameCheckInterval = 4ms;
 constexpr auto patience = 60s;
 
 constexpr auto pageScript = R"js(
 const strip = document.documentElement.appendChild(document.createElement('div'));
-function prepare(html, width, fontSize, theme, tallest) {
+function prepare(start, removed, sections, width, fontSize, theme, tallest) {
   setTheme(theme);
   document.body.style.cssText = `width:${width}px;--size:${fontSize}px;transform-origin:0 0`;
-  const content = document.getElementById('content');
-  content.innerHTML = html;
-  hasContent = true;
-  // What lies below the picture would be typeset for nothing.
-  for (const block of content.children) {
-    if (block.offsetTop > tallest) break;
-    renderMath(block);
+  patchContent(start, removed, sections);
+  // Here what the picture holds is typeset at once, rather than what comes near the view.
+  nearView.disconnect();
+  // What lies below the picture would be typeset for nothing. The sections kept from the last text are typeset
+  // already, except those that the change brought up from below it.
+  for (const section of document.getElementById('content').children) {
+    if (section.offsetTop > tallest) break;
+    if (!section.typeset) renderMath(section);
+    section.typeset = true;
   }
   report();
 }
@@ -62,18 +64,28 @@ void TypesettingView::typeset(const TypesettingJob &job)
 {
     m_job = job;
     m_deadline.start();
-    if (m_page->isReady())
+    if (m_page->isReady()) {
         sendJob();
-    else
+    } else {
+        m_pageSections.clear();
         m_page->open({.extraStyle = RichPageTemplate::inertStyle, .extraScript = pageScript},
                      RichPageTemplate::Math::With);
+    }
 }
 
 void TypesettingView::sendJob()
 {
     if (!m_job)
         return;
-    m_page->call("prepare", {RichText::html(m_job->text), m_job->width, m_job->fontSize, m_job->theme, tallestPreview});
+    // The page keeps the last text: a key typed in it changes one section, which is all that the page reads again.
+    const QStringList sections = m_sectionsHtml.of(m_job->text);
+    const SectionsPatch patch = SectionsPatch::between(m_pageSections, sections);
+    JSONArray inserted;
+    for (const QString &section : patch.inserted)
+        inserted.append(section);
+    m_page->call("prepare", {double(patch.start), double(patch.removed), inserted, m_job->width, m_job->fontSize,
+                             m_job->theme, tallestPreview});
+    m_pageSections = sections;
     showTile({});
 }
 
@@ -107,7 +119,20 @@ void TypesettingView::startPicture(int height)
     m_picture = QImage(size * m_job->pixelRatio, QImage::Format_ARGB32_Premultiplied);
     m_picture.setDevicePixelRatio(devicePixelRatio());
     m_picture.fill(Qt::transparent);
-    copyTile();
+    // Of a picture that is mostly out of sight, only the rows in sight are photographed. Tiles are measured in the
+    // view's pixels.
+    const QRect whole(QPoint(), m_picture.deviceIndependentSize().toSize());
+    const QRect seen = m_job->rows ? QTransform::fromScale(scale(), scale()).mapRect(*m_job->rows) : whole;
+    const QRect rows = QRect(0, seen.top(), whole.width(), seen.height()) & whole;
+    if (rows.isEmpty()) {
+        finishPicture();
+        return;
+    }
+    m_rowsEnd = rows.bottom() + 1;
+    if (m_tileOrigin.y() == rows.top())
+        copyTile();
+    else
+        showTile({0, rows.top()});
 }
 
 void TypesettingView::copyTile()
@@ -117,12 +142,17 @@ void TypesettingView::copyTile()
     const QSizeF size = m_picture.deviceIndependentSize();
     if (m_tileOrigin.x() + tile.width() < size.width()) {
         showTile(m_tileOrigin + QPoint(tile.width(), 0));
-    } else if (m_tileOrigin.y() + tile.height() < size.height()) {
+    } else if (m_tileOrigin.y() + tile.height() < m_rowsEnd) {
         showTile({0, m_tileOrigin.y() + tile.height()});
     } else {
-        m_picture.setDevicePixelRatio(m_job->pixelRatio);
-        finish(QImage(m_picture));
+        finishPicture();
     }
+}
+
+void TypesettingView::finishPicture()
+{
+    m_picture.setDevicePixelRatio(m_job->pixelRatio);
+    finish(QImage(m_picture));
 }
 
 void TypesettingView::finish(const QImage &picture)

@@ -1,8 +1,12 @@
 #include "FieldWindow.h"
+#include "Pixels.h"
 #include "ui/markdown/MarkdownPreview.h"
+#include "ui/markdown/MathPreview.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -68,6 +72,51 @@ TEST_F(ExpandableTextTest, FollowsItsTextInHeightAndInWhatIsReadOut)
 
     text.set({});
     EXPECT_TRUE(Drive::waitUntil([&] { return field->height() == emptyHeight; }));
+}
+
+TEST_F(ExpandableTextTest, BehindItsSheetRemakesOnlyWhatIsInSightAndAllOfItAsItCloses)
+{
+    // A red bar in sight, a blue one far below, of `width` em.
+    const auto lesson = [](int width) {
+        const QString bar(R"($\color{%1}\rule{%2em}{1em}$)");
+        return bar.arg("red").arg(width) + "\n\n" + QString("Un paragraphe ordinaire.\n\n").repeated(150)
+               + bar.arg("blue").arg(width);
+    };
+    text.set(lesson(4));
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->addWidget(new ExpandableText("Consignes", text, context));
+    column->addStretch();
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    (new QVBoxLayout(&window))->addWidget(area);
+    window.resize(1100, 720);
+    Drive::activate(&window);
+    const auto widthAt = [&](int scroll, const QColor &color) {
+        area->verticalScrollBar()->setValue(scroll);
+        return areaIn(area->viewport(), color).width();
+    };
+    const auto redAtTop = [&] { return widthAt(0, Qt::red); };
+    const auto blueAtEnd = [&] { return widthAt(area->verticalScrollBar()->maximum(), Qt::blue); };
+    // At this font size an em of a formula is 15.7 pixels.
+    Drive::await("the bars", [&] { return qAbs(redAtTop() - 63) <= 2 && qAbs(blueAtEnd() - 63) <= 2; });
+    auto *picture = content->findChild<MathPreview *>();
+    const QRect inSight(0, 0, picture->width(), area->viewport()->height() / 2);
+
+    widthAt(0, Qt::red);
+    (void)openSheet();
+    text.set(lesson(8));
+    EXPECT_TRUE(Drive::waitUntil([&] { return qAbs(redAtTop() - 126) <= 2; })) << redAtTop();
+    const QImage seen = picture->grab(inSight).toImage();
+    EXPECT_NEAR(blueAtEnd(), 63, 2);
+
+    widthAt(0, Qt::red);
+    Drive::press(Qt::Key_Escape);
+    EXPECT_TRUE(Drive::waitUntil([&] { return qAbs(blueAtEnd() - 126) <= 2; })) << blueAtEnd();
+    widthAt(0, Qt::red);
+    // The rows in sight were made as exactly as the whole.
+    EXPECT_EQ(picture->grab(inSight).toImage(), seen);
 }
 
 TEST_F(ExpandableTextTest, StaysLegibleButShutInADisabledContainer)

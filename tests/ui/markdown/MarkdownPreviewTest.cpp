@@ -266,3 +266,36 @@ TEST_F(MarkdownPreviewTest, TypesetsOnlyTheBeginningOfAVeryLongText)
     EXPECT_LT(view->job()->text.size(), 200'000);
     EXPECT_TRUE(view->job()->text.endsWith("\n\n…"));
 }
+
+TEST_F(MarkdownPreviewTest, TypesetsAChangedTextExactlyAsAFreshOne)
+{
+    const auto pictureOf = [](TypesettingView &view, const QString &text) {
+        QImage picture;
+        QObject context;
+        QObject::connect(&view, &TypesettingView::finished, &context,
+                         [&](const TypesettingJob &, const QImage &made) { picture = made; });
+        view.typeset({text, 300, 20, {{"dark", false}}, 1});
+        Drive::await("a picture", [&] { return !picture.isNull(); });
+        return picture;
+    };
+    QString sections;
+    for (int section = 0; section < 30; ++section)
+        sections += QString("Partie %1, où $x_{%1}^2$ compte.\n\n").arg(section);
+    const QString tall = bar("red", 2, 480) + "\n\n";
+    const std::pair<QString, QString> changes[] = {
+        // What lay below the picture comes up into it, and is typeset there.
+        {tall + sections, sections},
+        {sections, "Un mot.\n\n" + sections},
+        {sections, QString(sections).replace("Partie 12,", "Partie $y$ douze,")},
+        {sections + bar("red", 2, 1), sections},
+    };
+    WebEngine::start();
+    TypesettingView fresh;
+    TypesettingView changed;
+    for (const auto &[before, after] : changes) {
+        (void)pictureOf(changed, before);
+        // Another text in between leaves nothing in common with the page's last.
+        (void)pictureOf(fresh, "Autre chose.");
+        EXPECT_EQ(pictureOf(changed, after), pictureOf(fresh, after)) << after.first(40).toStdString();
+    }
+}
