@@ -437,8 +437,9 @@ void PlainTextEdit::writeText()
     if (typed == m_shown)
         return;
     const QString previous = std::exchange(m_shown, typed);
-    emit textReplaced(previous, typed);
+    // Before anyone compares the two versions, so that no one reads them whole.
     Unicode::tellCommonEnds(previous, typed, m_kept);
+    emit textReplaced(previous, typed);
     m_binding.set(typed);
     if (typed.size() > largeCopy)
         FreedMemory::giveBackAfterPause();
