@@ -51,19 +51,35 @@ ScenarioDocument DocumentFile::read()
 
 void DocumentFile::write(const ScenarioDocument &document)
 {
-    if (!ScenarioFolder::isJSON(m_path))
-        throw ScenarioError::invalid("Enregistrez le scénario importé au format JSON avec Fichier → Enregistrer sous.");
-    const QByteArray bytes = document.data();
+    take(writeTo(m_path, document));
+}
+
+DocumentFile::Written DocumentFile::writeTo(const QString &path, const ScenarioDocument &document)
+{
+    Written written;
     try {
-        Files::writeAtomically(m_path, bytes);
+        if (!ScenarioFolder::isJSON(path))
+            throw ScenarioError::invalid(
+                "Enregistrez le scénario importé au format JSON avec Fichier → Enregistrer sous.");
+        written.bytes = document.data();
+        Files::writeAtomically(path, written.bytes);
+        written.landed = true;
     } catch (const UserError &) {
+        written.failure = std::current_exception();
         // A write can fail after the new bytes took the file's name, while it waits for the disk: they are ours, and
         // not another program's change.
-        if (QFileInfo(m_path).isFile() && Files::readAtMost(m_path, bytes.size()) == bytes)
-            m_knownBytes = bytes;
-        throw;
+        written.landed = !written.bytes.isNull() && QFileInfo(path).isFile()
+                         && Files::readAtMost(path, written.bytes.size()) == written.bytes;
     }
-    m_knownBytes = bytes;
+    return written;
+}
+
+void DocumentFile::take(const Written &written)
+{
+    if (written.landed)
+        m_knownBytes = written.bytes;
+    if (written.failure)
+        std::rethrow_exception(written.failure);
 }
 
 void DocumentFile::move(const QString &path)

@@ -2,6 +2,8 @@
 
 #include "document/ScenarioDocument.h"
 
+#include <exception>
+
 /// A document's file, with the bytes that we last read from it or wrote to it, by which the work of
 /// another program is told from our own. Every failure is a `UserError` and changes nothing.
 class DocumentFile
@@ -26,6 +28,19 @@ public:
 
     /// Replaces whatever is there, atomically. Only a JSON file can be written.
     void write(const ScenarioDocument &document);
+
+    /// What a write did, which can be learnt in another thread than the one that takes it in.
+    struct Written
+    {
+        QByteArray bytes;
+        bool landed = false; ///< The file holds the bytes, even after a failure.
+        std::exception_ptr failure;
+    };
+
+    /// The work of `write` that touches nothing of this object, for another thread: a long document takes a while.
+    [[nodiscard]] static Written writeTo(const QString &path, const ScenarioDocument &document);
+    /// Ends the write as `write` does, in the thread of this object: throws its failure.
+    void take(const Written &written);
 
     void move(const QString &path);
 

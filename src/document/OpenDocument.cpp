@@ -6,6 +6,7 @@
 #include "model/ScenarioMerge.h"
 
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace std::chrono_literals;
 
@@ -31,9 +32,10 @@ OpenDocument::OpenDocument(const ScenarioDocument &content)
 {
     m_pause.setInterval(autosavePause);
     m_deadline.setInterval(autosaveDeadline);
-    m_pause.callOnTimeout(this, &OpenDocument::autosave);
-    m_deadline.callOnTimeout(this, &OpenDocument::autosave);
+    for (QTimer *timer : {&m_pause, &m_deadline})
+        timer->callOnTimeout(this, [this] { autosave(Wait::Background); });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OpenDocument::scheduleAutosave);
+    connect(&m_writtenWatcher, &QFutureWatcherBase::finished, this, &OpenDocument::takeWritten);
 }
 
 OpenDocument::OpenDocument(DocumentFile file)
@@ -41,6 +43,13 @@ OpenDocument::OpenDocument(DocumentFile file)
 {
     m_file = std::move(file);
     watchFile();
+}
+
+OpenDocument::~OpenDocument()
+{
+    // Nobody is left to be told how it went.
+    if (m_writing)
+        m_written.waitForFinished();
 }
 
 Binding<Scenario> OpenDocument::scenario()
@@ -82,13 +91,21 @@ bool OpenDocument::savesAutomatically() const
 
 void OpenDocument::autosave()
 {
+    autosave(Wait::Done);
+}
+
+/// A save after a pause writes in the background: on a long text, writing on the main thread would hold up the
+/// typing. Whoever asks for a save, or changes the file, waits for it.
+void OpenDocument::autosave(Wait wait)
+{
     m_pause.stop();
     m_deadline.stop();
+    finishWriting();
     if (!savesAutomatically())
         return;
     watchFile();
     try {
-        setProblem(reconcileWithFile());
+        setProblem(reconcileWithFile(wait));
     } catch (const UserError &error) {
         setProblem(SaveProblem{SaveProblem::Kind::Failed, error.message()});
     }
@@ -96,8 +113,42 @@ void OpenDocument::autosave()
         m_deadline.start();
 }
 
+void OpenDocument::writeInBackground()
+{
+    m_writing = m_content;
+    m_written = QtConcurrent::run(&DocumentFile::writeTo, m_file->path(), *m_writing);
+    m_writtenWatcher.setFuture(m_written);
+}
+
+void OpenDocument::finishWriting()
+{
+    if (!m_writing)
+        return;
+    m_written.waitForFinished();
+    takeWritten();
+}
+
+void OpenDocument::takeWritten()
+{
+    if (!m_writing)
+        return;
+    const ScenarioDocument written = *std::exchange(m_writing, std::nullopt);
+    try {
+        m_file->take(m_written.result());
+        m_saved = written;
+        setProblem(std::nullopt);
+    } catch (const UserError &error) {
+        setProblem(SaveProblem{SaveProblem::Kind::Failed, error.message()});
+        m_deadline.start();
+    }
+    // Edits made while it wrote wait for their own pause.
+    if (isModified())
+        scheduleAutosave();
+}
+
 void OpenDocument::saveAs(const QString &path)
 {
+    finishWriting();
     DocumentFile file(path);
     file.write(m_content);
     m_file = std::move(file);
@@ -110,6 +161,7 @@ void OpenDocument::saveAs(const QString &path)
 
 void OpenDocument::reload()
 {
+    finishWriting();
     m_saved = m_file.value().read();
     m_history.replace(m_saved.scenario);
     showSaved();
@@ -118,6 +170,7 @@ void OpenDocument::reload()
 
 void OpenDocument::move(const QString &path)
 {
+    finishWriting();
     m_file.value().move(path);
     watchFile();
     emit pathChanged();
@@ -126,6 +179,7 @@ void OpenDocument::move(const QString &path)
 
 void OpenDocument::close()
 {
+    finishWriting();
     m_file.reset();
 }
 
@@ -151,14 +205,16 @@ void OpenDocument::scheduleAutosave()
         m_deadline.start();
 }
 
-std::optional<SaveProblem> OpenDocument::reconcileWithFile()
+std::optional<SaveProblem> OpenDocument::reconcileWithFile(Wait wait)
 {
     const DocumentFile::State state = m_file->state();
     if (state == DocumentFile::State::Missing)
         return fileProblem(SaveProblem::Kind::Missing, *m_file, "a été déplacé, renommé ou supprimé.");
     if (state == DocumentFile::State::Changed && !followFile())
         return fileProblem(SaveProblem::Kind::ChangedOutside, *m_file, "a été modifié par une autre application.");
-    if (isModified()) {
+    if (isModified() && wait == Wait::Background) {
+        writeInBackground();
+    } else if (isModified()) {
         m_file->write(m_content);
         m_saved = m_content;
     }

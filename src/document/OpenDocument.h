@@ -4,6 +4,8 @@
 #include "document/DocumentUndo.h"
 
 #include <QFileSystemWatcher>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QTimer>
 
 /// Why a document's file does not hold what its window shows.
@@ -29,6 +31,8 @@ public:
 
     /// Reads the file. Throws a `UserError`.
     explicit OpenDocument(DocumentFile file);
+    /// Waits for a save under way.
+    ~OpenDocument() override;
 
     /// What every edit is written through: each write obeys the read-only rule and is one undo step.
     [[nodiscard]] Binding<Scenario> scenario();
@@ -76,7 +80,12 @@ private:
     [[nodiscard]] bool allows(const Scenario &scenario) const;
     void setContent(const ScenarioDocument &content);
     void scheduleAutosave();
-    [[nodiscard]] std::optional<SaveProblem> reconcileWithFile();
+    enum class Wait { Done, Background };
+    void autosave(Wait wait);
+    [[nodiscard]] std::optional<SaveProblem> reconcileWithFile(Wait wait);
+    void writeInBackground();
+    void finishWriting();
+    void takeWritten();
     [[nodiscard]] bool followFile();
     void showSaved();
     void setProblem(const std::optional<SaveProblem> &problem);
@@ -92,4 +101,8 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_pause;
     QTimer m_deadline;
+    /// A save that waited for a pause writes in another thread, from `m_writing`'s copy of the content.
+    QFuture<DocumentFile::Written> m_written;
+    QFutureWatcher<DocumentFile::Written> m_writtenWatcher;
+    std::optional<ScenarioDocument> m_writing;
 };

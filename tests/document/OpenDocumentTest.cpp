@@ -6,7 +6,9 @@
 #include "support/DocumentTesting.h"
 
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -74,6 +76,41 @@ TEST_F(OpenDocumentTest, TypingWithoutAPauseIsStillSaved)
         return Files::read(path) != original;
     };
     EXPECT_TRUE(QTest::qWaitFor(typeUntilSaved, patience));
+}
+
+/// A save after a pause writes in the background. Here its thread is held up while the edits go on: none of them is
+/// taken for saved before it is, and the last one reaches the file.
+TEST_F(OpenDocumentTest, EditsMadeWhileASaveIsWritingAreSavedAfterIt)
+{
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    QSemaphore held;
+    for (int thread = 0; thread < pool.maxThreadCount(); ++thread)
+        pool.start([&] { held.acquire(); });
+
+    retitle("Deux");
+    QTest::qWait(1000);
+    EXPECT_EQ(Files::read(path), original);
+    retitle("Trois");
+    EXPECT_TRUE(document.hasUnsavedWork());
+
+    held.release(pool.maxThreadCount());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !document.hasUnsavedWork(); }, patience));
+    EXPECT_EQ(savedAt(path), titled("Trois"));
+}
+
+TEST_F(OpenDocumentTest, ASaveAfterAPauseThatFailsIsShownAndTriedAgain)
+{
+    {
+        const FullDisk fault;
+        retitle("Deux");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return document.problem().has_value(); }, patience));
+        EXPECT_EQ(document.problem()->kind, SaveProblem::Kind::Failed);
+        EXPECT_TRUE(document.problem()->message.contains("plus assez de place"));
+        EXPECT_TRUE(document.hasUnsavedWork());
+        EXPECT_EQ(Files::read(path), original);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !document.hasUnsavedWork(); }, patience));
+    EXPECT_EQ(savedAt(path), titled("Deux"));
 }
 
 TEST_F(OpenDocumentTest, AFailedSaveKeepsTheOldFileAndIsTriedAgain)
