@@ -2,6 +2,7 @@
 
 #include "core/FreedMemory.h"
 #include "richtext/TextSelectionShift.h"
+#include "ui/LayoutDevice.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -73,64 +74,6 @@ QString withLineFeeds(QString text)
 }
 
 }
-
-/// The view, as the document's layout sees it. For each line that a change moves, which in a long text is every line
-/// after the change, the layout asks for the resolution, and the view's own answer looks for its screen each time:
-/// this one keeps the answer until the view's next event.
-class LayoutDevice : public QPaintDevice
-{
-public:
-    explicit LayoutDevice(const QWidget *view)
-        : m_view(view)
-    {
-        refresh();
-    }
-
-    void refresh()
-    {
-        m_dpiX = m_view->logicalDpiX();
-        m_dpiY = m_view->logicalDpiY();
-    }
-
-    [[nodiscard]] QPaintEngine *paintEngine() const override { return nullptr; }
-
-protected:
-    [[nodiscard]] int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmDpiX:
-            return m_dpiX;
-        case PdmDpiY:
-            return m_dpiY;
-        case PdmWidth:
-            return m_view->width();
-        case PdmHeight:
-            return m_view->height();
-        case PdmWidthMM:
-            return m_view->widthMM();
-        case PdmHeightMM:
-            return m_view->heightMM();
-        case PdmNumColors:
-            return m_view->colorCount();
-        case PdmDepth:
-            return m_view->depth();
-        case PdmPhysicalDpiX:
-            return m_view->physicalDpiX();
-        case PdmPhysicalDpiY:
-            return m_view->physicalDpiY();
-        case PdmDevicePixelRatio:
-            return int(m_view->devicePixelRatio());
-        case PdmDevicePixelRatioScaled:
-            return int(m_view->devicePixelRatio() * devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    const QWidget *m_view;
-    int m_dpiX = 0;
-    int m_dpiY = 0;
-};
 
 PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text, QWidget *parent)
     : QTextEdit(parent)
