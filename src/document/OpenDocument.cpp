@@ -35,7 +35,7 @@ OpenDocument::OpenDocument(const ScenarioDocument &content)
     for (QTimer *timer : {&m_pause, &m_deadline})
         timer->callOnTimeout(this, [this] { autosave(Wait::Background); });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OpenDocument::scheduleAutosave);
-    connect(&m_writtenWatcher, &QFutureWatcherBase::finished, this, &OpenDocument::takeWritten);
+    connect(&m_written, &QFutureWatcherBase::finished, this, &OpenDocument::takeWritten);
 }
 
 OpenDocument::OpenDocument(DocumentFile file)
@@ -116,8 +116,7 @@ void OpenDocument::autosave(Wait wait)
 void OpenDocument::writeInBackground()
 {
     m_writing = m_content;
-    m_written = QtConcurrent::run(&DocumentFile::writeTo, m_file->path(), *m_writing);
-    m_writtenWatcher.setFuture(m_written);
+    m_written.setFuture(QtConcurrent::run(&DocumentFile::writeTo, m_file->path(), *m_writing));
 }
 
 void OpenDocument::finishWriting()
@@ -134,7 +133,7 @@ void OpenDocument::takeWritten()
         return;
     const ScenarioDocument written = *std::exchange(m_writing, std::nullopt);
     try {
-        m_file->take(m_written.result());
+        m_file->take(m_written.future().result());
         m_saved = written;
         setProblem(std::nullopt);
     } catch (const UserError &error) {

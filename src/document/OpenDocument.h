@@ -4,7 +4,6 @@
 #include "document/DocumentUndo.h"
 
 #include <QFileSystemWatcher>
-#include <QFuture>
 #include <QFutureWatcher>
 #include <QTimer>
 
@@ -102,7 +101,6 @@ private:
     QTimer m_pause;
     QTimer m_deadline;
     /// A save that waited for a pause writes in another thread, from `m_writing`'s copy of the content.
-    QFuture<DocumentFile::Written> m_written;
-    QFutureWatcher<DocumentFile::Written> m_writtenWatcher;
+    QFutureWatcher<DocumentFile::Written> m_written;
     std::optional<ScenarioDocument> m_writing;
 };
