@@ -16,6 +16,8 @@ constexpr int laidOutAtOnce = 8;
 /// Wider than any view, for a text that is not wrapped.
 constexpr qreal unwrappedWidth = 1e6;
 constexpr qreal everywhere = 1e9;
+/// What the first blocks must hold to foretell the height of the others.
+constexpr qsizetype foretellingLength = 8'000;
 
 }
 
@@ -41,11 +43,19 @@ void LongTextLayout::reset()
     m_width = lineWidth();
     const QFontMetricsF metrics(document()->defaultFont(), paintDevice());
     m_lineHeight = std::ceil(metrics.ascent() + metrics.descent());
-    m_characterWidth = std::max<qreal>(metrics.averageCharWidth(), 1);
     m_blocks.assign(size_t(document()->blockCount()), Measure{-1, false});
     m_tops.clear();
     m_topsKnown = 0;
     m_laidOutSoFar = 0;
+    // The first blocks are most often in sight, and tell how high the others are likely to be.
+    qreal height = 0;
+    qsizetype length = 0;
+    for (QTextBlock block = document()->begin(); block.isValid() && length < foretellingLength; block = block.next()) {
+        layOut(block);
+        height += m_blocks[size_t(block.blockNumber())].height;
+        length += block.length();
+    }
+    m_heightPerCharacter = height / qreal(std::max<qsizetype>(length, 1));
     emit documentSizeChanged(documentSize());
     emit update(QRectF(0, 0, everywhere, everywhere));
 }
@@ -91,21 +101,10 @@ void LongTextLayout::documentChanged(int position, int, int added)
     emit update(QRectF(0, top(from), everywhere, everywhere));
 }
 
-/// From the lines that the block holds and their lengths, as a view not yet laid out is shown.
+/// As the blocks laid out first foretell it: reading each block's lines would take as long as laying the text out.
 qreal LongTextLayout::foretoldHeight(const QTextBlock &block) const
 {
-    const QString text = block.text();
-    const qreal perLine = std::max<qreal>(1, std::floor(m_width / m_characterWidth));
-    qreal lines = 0;
-    for (qsizetype start = 0;;) {
-        const qsizetype end = text.indexOf(QChar::LineSeparator, start);
-        const qsizetype length = (end < 0 ? text.size() : end) - start;
-        lines += std::max<qreal>(1, std::ceil(qreal(length) / perLine));
-        if (end < 0)
-            break;
-        start = end + 1;
-    }
-    return lines * m_lineHeight;
+    return std::max(m_lineHeight, std::round(qreal(block.length()) * m_heightPerCharacter));
 }
 
 void LongTextLayout::layOut(const QTextBlock &block) const
@@ -247,7 +246,8 @@ void LongTextLayout::draw(QPainter *painter, const PaintContext &context)
         if (caret >= start && caret < start + length)
             layout->drawCursor(painter, origin, caret - start, widthKnown ? cursorWidth : 1);
         else if (caret < -1 && !layout->preeditAreaText().isEmpty())
-            layout->drawCursor(painter, origin, layout->preeditAreaPosition() - (caret + 2), widthKnown ? cursorWidth : 1);
+            layout->drawCursor(painter, origin, layout->preeditAreaPosition() - (caret + 2),
+                               widthKnown ? cursorWidth : 1);
     }
 }
 
@@ -277,7 +277,8 @@ qreal LongTextLayout::layOutMore(std::chrono::milliseconds piece, qreal keptY)
         const qreal grown = m_blocks[size_t(number)].height - before;
         if (grown != 0 && firstMoved < 0)
             firstMoved = blockTop;
-        if (blockTop + before <= keptY)
+        // What the view keeps has moved with the blocks above it.
+        if (blockTop + before <= keptY + grownAbove)
             grownAbove += grown;
     }
     if (firstMoved >= 0) {

@@ -9,8 +9,8 @@
 ///
 /// Qt's own layout moves each line after an edit, so that a key at the start of a long text costs as much as the text
 /// is long. This one keeps the blocks' heights, and finds a block's top from them: an edit costs the lines of its
-/// block, and one sum for each later block. A block not yet laid out has the height that its length foretells, until
-/// `layOutMore`, what is drawn, or what is asked of it lays it out.
+/// block, and one sum for each later block. A block not yet laid out has the height that its length foretells from the
+/// first blocks, until `layOutMore`, what is drawn, or what is asked of it lays it out.
 class LongTextLayout : public QAbstractTextDocumentLayout
 {
     Q_OBJECT
@@ -59,5 +59,5 @@ private:
     mutable size_t m_laidOutSoFar = 0; ///< The blocks before this one are all laid out.
     qreal m_width = -1;
     qreal m_lineHeight = 0;
-    qreal m_characterWidth = 0;
+    qreal m_heightPerCharacter = 0;
 };

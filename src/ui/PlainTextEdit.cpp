@@ -47,18 +47,31 @@ QList<qsizetype> spacesBetweenBlocks(const QString &text)
     return spaces;
 }
 
-/// After an edit, the document moves every block that follows it: the short lines of a long text are held
-/// together in blocks of about `blockLength`, with line separators, which it lays out as line feeds, between them.
+/// The short lines of a long text are held together in blocks of about `blockLength`, with line separators, which the
+/// document lays out as line feeds, between them: fewer blocks make each edit and each question about them cheaper.
 QString linesInBlocks(QString text)
 {
+    QChar *characters = text.data();
     qsizetype blockStart = 0;
-    for (qsizetype feed = text.indexOf('\n'); feed >= 0; feed = text.indexOf('\n', feed + 1)) {
-        if (feed - blockStart < blockLength)
-            text[feed] = QChar::LineSeparator;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (characters[index] != '\n')
+            continue;
+        if (index - blockStart < blockLength)
+            characters[index] = QChar::LineSeparator;
         else
-            blockStart = feed + 1;
+            blockStart = index + 1;
     }
     return text;
+}
+
+/// Whether the document would hold the text as it is: it turns these into line breaks.
+bool heldAsItIs(QStringView text)
+{
+    return std::ranges::none_of(text, [](QChar character) {
+        const char16_t code = character.unicode();
+        return code == '\r' || code == QChar::LineSeparator || code == QChar::ParagraphSeparator || code == 0xfdd0
+               || code == 0xfdd1;
+    });
 }
 
 /// The text shared with others, with a part replaced, in one pass: a copy and then a replacement would move the rest
@@ -171,8 +184,7 @@ void PlainTextEdit::fillDocument(const QString &text)
     // As the document holds it, from which each change is then taken. That is most often the very text, which is then
     // shared rather than held twice.
     m_typed.reset();
-    const QString held = documentText();
-    m_shown = held == text ? text : held;
+    m_shown = heldAsItIs(text) ? text : documentText();
 }
 
 void PlainTextEdit::useLongTextLayout(bool use)

@@ -1,6 +1,7 @@
+#include "ui/LongTextLayout.h"
+
 #include "support/Drive.h"
 #include "support/Testing.h"
-#include "ui/LongTextLayout.h"
 #include "ui/PlainTextEdit.h"
 
 #include <QScrollBar>
