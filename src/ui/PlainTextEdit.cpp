@@ -3,6 +3,7 @@
 #include "core/FreedMemory.h"
 #include "richtext/TextSelectionShift.h"
 #include "ui/LayoutDevice.h"
+#include "ui/LongTextLayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -22,6 +23,8 @@ constexpr qsizetype longestLine = 10'000;
 constexpr qsizetype blockLength = 4'000;
 /// Showing or editing a longer text frees copies of it too large to leave to the allocator once typing pauses.
 constexpr qsizetype largeCopy = 100'000;
+/// The rest of a long text is laid out in pieces short enough for the window to answer in between.
+constexpr std::chrono::milliseconds layoutPiece{8};
 
 QList<qsizetype> spacesBetweenBlocks(const QString &text)
 {
@@ -44,18 +47,31 @@ QList<qsizetype> spacesBetweenBlocks(const QString &text)
     return spaces;
 }
 
-/// After an edit, the document moves every block that follows it: the short lines of a long text are held
-/// together in blocks of about `blockLength`, with line separators, which it lays out as line feeds, between them.
+/// The short lines of a long text are held together in blocks of about `blockLength`, with line separators, which the
+/// document lays out as line feeds, between them: fewer blocks make each edit and each question about them cheaper.
 QString linesInBlocks(QString text)
 {
+    QChar *characters = text.data();
     qsizetype blockStart = 0;
-    for (qsizetype feed = text.indexOf('\n'); feed >= 0; feed = text.indexOf('\n', feed + 1)) {
-        if (feed - blockStart < blockLength)
-            text[feed] = QChar::LineSeparator;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (characters[index] != '\n')
+            continue;
+        if (index - blockStart < blockLength)
+            characters[index] = QChar::LineSeparator;
         else
-            blockStart = feed + 1;
+            blockStart = index + 1;
     }
     return text;
+}
+
+/// Whether the document would hold the text as it is: it turns these into line breaks.
+bool heldAsItIs(QStringView text)
+{
+    return std::ranges::none_of(text, [](QChar character) {
+        const char16_t code = character.unicode();
+        return code == '\r' || code == QChar::LineSeparator || code == QChar::ParagraphSeparator || code == 0xfdd0
+               || code == 0xfdd1;
+    });
 }
 
 /// The text shared with others, with a part replaced, in one pass: a copy and then a replacement would move the rest
@@ -87,6 +103,8 @@ PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text,
     setAccessibleName(label);
     viewport()->setAutoFillBackground(false);
     document()->documentLayout()->setPaintDevice(m_layoutDevice.get());
+    m_layingOut.setSingleShot(true);
+    m_layingOut.callOnTimeout(this, &PlainTextEdit::layOutMore);
     text.observe(this, [this](const QString &value) { showText(value); });
     connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::writeText);
     connect(document(), &QTextDocument::contentsChange, this, &PlainTextEdit::takeChange);
@@ -153,18 +171,47 @@ void PlainTextEdit::fillDocument(const QString &text)
     }
     shapeOnlyWhereNeeded(m_inBlocks);
     if (m_inBlocks) {
+        // Before the long text, so that Qt's layout never takes it in.
+        useLongTextLayout(true);
         QString blocks = linesInBlocks(folded);
         for (const qsizetype space : std::as_const(m_blockSpaces))
             blocks[space] = QChar::ParagraphSeparator;
         setPlainText(blocks);
     } else {
         setPlainText(text);
+        useLongTextLayout(false);
     }
     // As the document holds it, from which each change is then taken. That is most often the very text, which is then
     // shared rather than held twice.
     m_typed.reset();
-    const QString held = documentText();
-    m_shown = held == text ? text : held;
+    m_shown = heldAsItIs(text) ? text : documentText();
+}
+
+void PlainTextEdit::useLongTextLayout(bool use)
+{
+    if (bool(qobject_cast<LongTextLayout *>(document()->documentLayout())) == use)
+        return;
+    LongTextLayout *layout = use ? new LongTextLayout(document()) : nullptr;
+    if (layout) {
+        layout->setPaintDevice(m_layoutDevice.get());
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, &m_layingOut, qOverload<>(&QTimer::start));
+    }
+    // Without a layout of its own, the document makes Qt's anew.
+    document()->setDocumentLayout(layout);
+    document()->documentLayout()->setPaintDevice(m_layoutDevice.get());
+}
+
+/// The part in sight stays in place while the blocks above it get their true heights.
+void PlainTextEdit::layOutMore()
+{
+    auto *layout = qobject_cast<LongTextLayout *>(document()->documentLayout());
+    if (!layout || layout->isWhole())
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    if (const qreal grown = layout->layOutMore(layoutPiece, bar->value()); grown != 0)
+        bar->setValue(bar->value() + qRound(grown));
+    if (!layout->isWhole())
+        m_layingOut.start();
 }
 
 /// Most of the time of laying out a very long text goes into shaping, which Latin letters do without.

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 
@@ -56,6 +57,8 @@ private:
     void takeChange(int position, int removed, int added);
     void moveBlockSpaces(int position, int removed, int added);
     void shapeOnlyWhereNeeded(bool onlyWhereNeeded);
+    void useLongTextLayout(bool use);
+    void layOutMore();
     void moveByWord(QKeyEvent *event, bool forward);
     [[nodiscard]] bool isBreakBetweenBlocks(qsizetype position) const;
     [[nodiscard]] qsizetype afterSpaces(qsizetype position) const;
@@ -74,4 +77,5 @@ private:
     QElapsedTimer m_sinceDoubleClick;
     QPoint m_doubleClickPoint;
     std::unique_ptr<LayoutDevice> m_layoutDevice;
+    QTimer m_layingOut;
 };

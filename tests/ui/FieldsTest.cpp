@@ -1,5 +1,6 @@
 #include "support/Drive.h"
 #include "support/Testing.h"
+#include "ui/LongTextLayout.h"
 #include "ui/NumberField.h"
 #include "ui/PlainTextEdit.h"
 #include "ui/StudioField.h"
@@ -352,6 +353,48 @@ TEST(PlainTextEdit, MovesByWordsAcrossABreakBetweenBlocksAsAcrossAnySpace)
         Drive::press(Qt::ControlModifier | Qt::Key_Right);
     Drive::type("X");
     EXPECT_TRUE(text.value == QString(line).insert(before + 13, 'X'));
+}
+
+TEST(PlainTextEdit, TakesEachTextAsTheDocumentHoldsIt)
+{
+    // What the document turns into line breaks, in a short text and in a long one.
+    const QString longLine = QString("mot ").repeated(3'000);
+    for (const char16_t odd : {u'\r', u'\u2028', u'\u2029', u'\ufdd0', u'\ufdd1', u'\u00a0'}) {
+        for (const QString &before : {QString("un"), longLine}) {
+            Store<QString> text(before + QChar(odd) + "deux");
+            auto *field = new PlainTextEdit("Consignes", text.binding());
+            const Form form(field);
+            field->moveCursor(QTextCursor::End);
+            Drive::type("-");
+            const QString held = odd == u'\u00a0' ? QString(QChar(odd)) : QString("\n");
+            EXPECT_TRUE(text.value == before + held + "deux-") << int(odd) << " after " << before.size();
+        }
+    }
+}
+
+TEST(PlainTextEdit, KeepsWhatIsInSightInPlaceWhileTheRestOfALongTextIsLaidOut)
+{
+    // Lines of many lengths, so that the heights foretold from the first ones are wrong.
+    QStringList lines;
+    for (int line = 0; line < 6'000; ++line)
+        lines.append(QString("mot%1 ").arg(line).repeated(1 + line * line % 29));
+    Store<QString> text(lines.join('\n'));
+    auto *field = new PlainTextEdit("Consignes", text.binding());
+    const Form form(field);
+    const auto *layout = qobject_cast<const LongTextLayout *>(field->document()->documentLayout());
+    ASSERT_TRUE(layout);
+
+    field->moveCursor(QTextCursor::End);
+    const QRect caret = field->cursorRect();
+    ASSERT_FALSE(layout->isWhole());
+    EXPECT_TRUE(field->viewport()->rect().contains(caret));
+    EXPECT_TRUE(Drive::waitUntil([&] { return layout->isWhole(); }));
+    EXPECT_EQ(field->cursorRect(), caret);
+    EXPECT_EQ(field->verticalScrollBar()->maximum(),
+              qCeil(layout->documentSize().height()) - field->viewport()->height());
+
+    Drive::type("!");
+    EXPECT_TRUE(text.value == lines.join('\n') + '!');
 }
 
 TEST(PlainTextEdit, ShowsAnOutsideChangeToAVeryLongLineWithoutWritingOrMovingTheCaret)
