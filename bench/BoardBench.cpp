@@ -633,23 +633,41 @@ struct LongestWait : QObject
     }
 };
 
+/// The longest wait of the window from the click that opens the sheet to its caret at the end.
+double openingWait(qsizetype bytes)
+{
+    Editor editor(lessonOf(bytes), "columns");
+    editor.enter();
+    const LongestWait wait;
+    const QTextEdit *field = openSheet(editor);
+    await([&] { return field->textCursor().atEnd(); });
+    Measure::printTime("columns: longest wait of the window from the click to the caret at the end, " + sizeName(bytes),
+                       wait.milliseconds);
+    return wait.milliseconds;
+}
+
 void sheet()
 {
-    Editor editor(lessonOf(10'000'000), "columns");
-    editor.enter();
-    SheetPainted painted;
-    qApp->installEventFilter(&painted);
     {
+        // The first sheet of the process, which also starts the web engine.
+        Editor editor(lessonOf(10'000'000), "columns");
+        editor.enter();
+        SheetPainted painted;
+        qApp->installEventFilter(&painted);
         const LongestWait wait;
         painted.timer.start();
         QTextEdit *field = openSheet(editor);
         qApp->removeEventFilter(&painted);
         Measure::report("columns: click to painted sheet, 10 MB", painted.milliseconds, 1500, "ms");
         await([&] { return field->textCursor().atEnd(); });
-        Measure::report("columns: longest wait of the window from the click to the caret at the end, 10 MB",
-                        wait.milliseconds, 100, "ms");
+        Measure::printTime("columns: click to the caret at the end, 10 MB", double(painted.timer.nsecsElapsed()) / 1e6);
+        Measure::printTime("columns: longest wait of the window from the click to the caret at the end, 10 MB, "
+                           "with the web engine's start",
+                           wait.milliseconds);
     }
-    Measure::printTime("columns: click to the caret at the end, 10 MB", double(painted.timer.nsecsElapsed()) / 1e6);
+    const double shortest = openingWait(2000);
+    Measure::report("columns: longest wait of the window from the click to the caret at the end, 10 MB / 2 KB",
+                    openingWait(10'000'000) / shortest, 3);
 
     const double small = sheetMemory(2000);
     Measure::report("columns: memory that the open sheet adds, 100 KB / 2 KB", sheetMemory(100'000) / small, 2);
