@@ -18,7 +18,14 @@ std::optional<int> heightOf(const QImage &picture)
     return picture.isNull() ? std::nullopt : std::optional(qRound(picture.deviceIndependentSize().height()));
 }
 
-/// The rows of a new picture over the last one: those out of sight keep what they showed.
+/// Whether two jobs make the same picture, whatever rows each was asked for.
+bool sameMaking(TypesettingJob one, const TypesettingJob &other)
+{
+    one.rows = other.rows;
+    return one == other;
+}
+
+/// The rows of a new picture over the last one of the same making: the others keep what that one made of them.
 QImage withRowsOf(const QImage &fresh, const QRect &rows, QImage last)
 {
     if (fresh.isNull() || last.isNull() || last.devicePixelRatio() != fresh.devicePixelRatio())
@@ -122,7 +129,11 @@ void MathPreview::request()
 void MathPreview::setPicture(const QImage &picture)
 {
     const bool resized = heightOf(picture) != heightOf(m_picture);
-    m_picture = m_job.rows ? withRowsOf(picture, *m_job.rows, std::move(m_picture)) : picture;
+    // Rows made of another text, width or look would show out of step with the new ones, with a seam where they
+    // meet, once they came into sight. They stay as empty as the engine leaves them until they are made.
+    const bool keepsRows = m_job.rows && sameMaking(m_pictureJob, m_job);
+    m_picture = keepsRows ? withRowsOf(picture, *m_job.rows, std::move(m_picture)) : picture;
+    m_pictureJob = m_job;
     update();
     if (resized)
         emit contentHeightChanged();

@@ -15,8 +15,8 @@ public:
     MathPreview(double fontSize, QWidget *parent);
 
     void setText(const QString &text);
-    /// While its text is edited elsewhere, over it, only the part in sight is typeset again; the rest keeps what it
-    /// showed until this ends, when it is made whole.
+    /// While its text is edited elsewhere, over it, only the part in sight is typeset again; the rest is left empty
+    /// until it comes into sight or this ends, when it is made whole.
     void setInSightOnly(bool inSightOnly);
 
     /// Nothing before the first picture, and when the engine has failed. The height of the picture on show
@@ -43,5 +43,6 @@ private:
     bool m_inSightOnly = false;
     TypesettingJob m_job; ///< The last one asked for.
     QImage m_picture;
+    TypesettingJob m_pictureJob; ///< What made the picture on show.
     QTimer m_requestTimer;
 };

@@ -18,8 +18,9 @@ struct TypesettingJob
     int fontSize = 0;
     JSONObject theme; ///< See `RichPageTemplate::theme`.
     double pixelRatio = 1;
-    /// When set, only these rows of the picture need to be right, and the others may be left empty: for a picture
-    /// that is made again while most of it is out of sight. Its height is the whole text's all the same.
+    /// When set, only these rows of the picture need to be right: the others are right too or left empty, never
+    /// wrong. For a picture that is made again while most of it is out of sight. Its height is the whole text's all
+    /// the same.
     std::optional<QRect> rows;
 
     bool operator==(const TypesettingJob &) const = default;

@@ -3,6 +3,9 @@
 #include "ui/markdown/RichPage.h"
 
 #include <QPainter>
+#include <QtMath>
+
+#include <cstring>
 
 using namespace std::chrono_literals;
 
@@ -145,7 +148,30 @@ void TypesettingView::copyTile()
     } else if (m_tileOrigin.y() + tile.height() < m_rowsEnd) {
         showTile({0, m_tileOrigin.y() + tile.height()});
     } else {
+        if (m_job->rows)
+            endAtLastGap();
         finishPicture();
+    }
+}
+
+/// The last tile goes on below the rows asked for, and those rows are right too. But a line that it cuts in two would
+/// look like a fault above the rows left empty, so what it photographed ends at the last gap between lines instead.
+void TypesettingView::endAtLastGap()
+{
+    const double ratio = m_picture.devicePixelRatio();
+    const int end = qCeil((m_tileOrigin.y() + tile.height()) * ratio);
+    if (end >= m_picture.height())
+        return;
+    const auto isBlank = [this](int row) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(std::as_const(m_picture).scanLine(row));
+        return std::all_of(pixel, pixel + m_picture.width(), [](QRgb colour) { return qAlpha(colour) == 0; });
+    };
+    for (int row = end - 1; row >= qCeil(m_rowsEnd * ratio); --row) {
+        if (isBlank(row)) {
+            for (; row < end; ++row)
+                std::memset(m_picture.scanLine(row), 0, m_picture.bytesPerLine());
+            return;
+        }
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void checkFrame();
     void startPicture(int height);
     void copyTile();
+    void endAtLastGap();
     void finishPicture();
     void finish(const QImage &picture);
     /// Makes up for a window whose screen has another pixel ratio than this view's.

@@ -76,11 +76,11 @@ TEST_F(ExpandableTextTest, FollowsItsTextInHeightAndInWhatIsReadOut)
 
 TEST_F(ExpandableTextTest, BehindItsSheetRemakesOnlyWhatIsInSightAndAllOfItAsItCloses)
 {
-    // A red bar in sight, a blue one far below, of `width` em.
-    const auto lesson = [](int width) {
+    // A red bar in sight, a blue one far below, of `width` em, under `lines` more lines.
+    const auto lesson = [](int width, int lines = 0) {
         const QString bar(R"($\color{%1}\rule{%2em}{1em}$)");
-        return bar.arg("red").arg(width) + "\n\n" + QString("Un paragraphe ordinaire.\n\n").repeated(150)
-               + bar.arg("blue").arg(width);
+        return QString("Une ligne de plus.\n\n").repeated(lines) + bar.arg("red").arg(width) + "\n\n"
+               + QString("Un paragraphe ordinaire.\n\n").repeated(150) + bar.arg("blue").arg(width);
     };
     text.set(lesson(4));
     auto *content = new QWidget;
@@ -109,7 +109,8 @@ TEST_F(ExpandableTextTest, BehindItsSheetRemakesOnlyWhatIsInSightAndAllOfItAsItC
     text.set(lesson(8));
     EXPECT_TRUE(Drive::waitUntil([&] { return qAbs(redAtTop() - 126) <= 2; })) << redAtTop();
     const QImage seen = picture->grab(inSight).toImage();
-    EXPECT_NEAR(blueAtEnd(), 63, 2);
+    // Out of sight, nothing was made again, and what was made of the last text is not shown in its stead.
+    EXPECT_EQ(blueAtEnd(), 0);
 
     widthAt(0, Qt::red);
     Drive::press(Qt::Key_Escape);
@@ -117,6 +118,16 @@ TEST_F(ExpandableTextTest, BehindItsSheetRemakesOnlyWhatIsInSightAndAllOfItAsItC
     widthAt(0, Qt::red);
     // The rows in sight were made as exactly as the whole.
     EXPECT_EQ(picture->grab(inSight).toImage(), seen);
+
+    // Lines added above move all that follows. Scrolled to at once, before the whole is made again, the rows far
+    // below show nothing made of the last text.
+    (void)openSheet();
+    text.set(lesson(12, 3));
+    EXPECT_TRUE(Drive::waitUntil([&] { return qAbs(redAtTop() - 189) <= 2; })) << redAtTop();
+    Drive::press(Qt::Key_Escape);
+    const int blue = blueAtEnd();
+    EXPECT_TRUE(blue == 0 || qAbs(blue - 189) <= 2) << blue;
+    EXPECT_TRUE(Drive::waitUntil([&] { return qAbs(blueAtEnd() - 189) <= 2; })) << blueAtEnd();
 }
 
 TEST_F(ExpandableTextTest, StaysLegibleButShutInADisabledContainer)

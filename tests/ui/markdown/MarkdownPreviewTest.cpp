@@ -129,6 +129,40 @@ TEST_F(MarkdownPreviewTest, PicturesALargeTextWholeAtAnyDensity)
     }
 }
 
+TEST_F(MarkdownPreviewTest, PicturesTheRowsAskedForAsFarAsAGapBetweenLines)
+{
+    QString bars;
+    for (int line = 0; line < 60; ++line)
+        bars += bar("red", 2, 3) + "\n\n";
+    TypesettingJob job{bars, 300, 20, {{"dark", false}}, 1};
+    job.rows = QRect(0, 0, 300, 100);
+    WebEngine::start();
+    TypesettingView view;
+    QImage picture;
+    QObject::connect(&view, &TypesettingView::finished,
+                     [&](const TypesettingJob &, const QImage &made) { picture = made; });
+    view.typeset(job);
+    Drive::await("a picture", [&] { return !picture.isNull(); });
+
+    // The heights of the bars, down the picture.
+    QList<int> heights{0};
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(std::as_const(picture).scanLine(y));
+        const bool red = std::any_of(pixel, pixel + picture.width(),
+                                     [](QRgb colour) { return qAlpha(colour) > 128 && qRed(colour) > 128; });
+        if (red)
+            ++heights.last();
+        else if (heights.last() > 0)
+            heights.append(0);
+    }
+    heights.removeAll(0);
+    // The rows asked for hold two bars, and the engine's tile goes on below them; none is cut where it ends.
+    EXPECT_GT(heights.size(), 4);
+    EXPECT_LT(heights.size(), 60);
+    for (const int height : heights)
+        EXPECT_NEAR(height, heights.first(), 1) << heights.size();
+}
+
 TEST_F(MarkdownPreviewTest, LeavesTheOpenMenuAndTheFocusAloneWhenTheTypesetterStarts)
 {
     auto *menuBar = new QMenuBar(&window);
