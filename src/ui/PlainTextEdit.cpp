@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <string_view>
+
 namespace {
 
 /// More than a field shows at rest.
@@ -67,14 +69,15 @@ QString linesInBlocks(QString text)
     return text;
 }
 
-/// Whether the document would hold the text as it is: it turns these into line breaks.
+/// Whether the document would hold the text as it is: it turns these into line breaks. Read at each showing of a long
+/// text, so in one plain pass.
 bool heldAsItIs(QStringView text)
 {
-    return std::ranges::none_of(text, [](QChar character) {
-        const char16_t code = character.unicode();
-        return code == '\r' || code == QChar::LineSeparator || code == QChar::ParagraphSeparator || code == 0xfdd0
-               || code == 0xfdd1;
-    });
+    for (const char16_t code : std::u16string_view(text.utf16(), size_t(text.size()))) {
+        if (code == u'\r' || (code >= 0x2028 && (code <= 0x2029 || code == 0xfdd0 || code == 0xfdd1)))
+            return false;
+    }
+    return true;
 }
 
 /// The text shared with others, with a part replaced, in one pass: a copy and then a replacement would move the rest
@@ -198,8 +201,9 @@ void PlainTextEdit::fillDocument(const QString &text, Filling filling)
         setPlainText(text.first(longestRestingText));
         return;
     }
+    const bool asItIs = heldAsItIs(text);
     // The document folds CR LF, and the spaces are counted as it holds the text.
-    const QString folded = text.contains('\r') ? QString(text).replace("\r\n", "\n") : text;
+    const QString folded = asItIs || !text.contains('\r') ? text : QString(text).replace("\r\n", "\n");
     m_inBlocks = lineWrapMode() != NoWrap && folded.size() > longestLine;
     m_blockSpaces = m_inBlocks ? spacesBetweenBlocks(folded) : QList<qsizetype>();
     // The document's own undo would bring a deleted break back as a line break: the window's undo takes over.
@@ -216,7 +220,7 @@ void PlainTextEdit::fillDocument(const QString &text, Filling filling)
         QString blocks = linesInBlocks(folded);
         for (const qsizetype space : std::as_const(m_blockSpaces))
             blocks[space] = QChar::ParagraphSeparator;
-        if (filling == Filling::InPieces && blocks.size() > 2 * fillingPiece && heldAsItIs(text)) {
+        if (filling == Filling::InPieces && blocks.size() > 2 * fillingPiece && asItIs) {
             m_filledTo = pieceEnd(blocks, 0);
             setPlainText(blocks.first(m_filledTo));
             m_unfilled = std::move(blocks);
@@ -231,7 +235,7 @@ void PlainTextEdit::fillDocument(const QString &text, Filling filling)
     // As the document holds it, from which each change is then taken. That is most often the very text, which is then
     // shared rather than held twice.
     m_typed.reset();
-    m_shown = heldAsItIs(text) ? text : documentText();
+    m_shown = asItIs ? text : documentText();
 }
 
 bool PlainTextEdit::isFilling() const
