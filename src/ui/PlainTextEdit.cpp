@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <string_view>
+
 namespace {
 
 /// More than a field shows at rest.
@@ -25,6 +27,9 @@ constexpr qsizetype blockLength = 4'000;
 constexpr qsizetype largeCopy = 100'000;
 /// The rest of a long text is laid out in pieces short enough for the window to answer in between.
 constexpr std::chrono::milliseconds layoutPiece{8};
+/// A text more than twice as long is given to the document in pieces of about this length when it is first shown, one
+/// at each turn of the event loop, so that the window answers while it fills.
+constexpr qsizetype fillingPiece = 1'000'000;
 
 QList<qsizetype> spacesBetweenBlocks(const QString &text)
 {
@@ -64,14 +69,15 @@ QString linesInBlocks(QString text)
     return text;
 }
 
-/// Whether the document would hold the text as it is: it turns these into line breaks.
+/// Whether the document would hold the text as it is: it turns these into line breaks. Read at each showing of a long
+/// text, so in one plain pass.
 bool heldAsItIs(QStringView text)
 {
-    return std::ranges::none_of(text, [](QChar character) {
-        const char16_t code = character.unicode();
-        return code == '\r' || code == QChar::LineSeparator || code == QChar::ParagraphSeparator || code == 0xfdd0
-               || code == 0xfdd1;
-    });
+    for (const char16_t code : std::u16string_view(text.utf16(), size_t(text.size()))) {
+        if (code == u'\r' || (code >= 0x2028 && (code <= 0x2029 || code == 0xfdd0 || code == 0xfdd1)))
+            return false;
+    }
+    return true;
 }
 
 /// The text shared with others, with a part replaced, in one pass: a copy and then a replacement would move the rest
@@ -82,6 +88,38 @@ QString spliced(QStringView text, qsizetype from, qsizetype removed, QStringView
     result.reserve(text.size() - removed + inserted.size());
     result.append(text.first(from)).append(inserted).append(text.sliced(from + removed));
     return result;
+}
+
+/// Where a piece of the text that starts at `from` ends: most often after a break between blocks, which the document
+/// then holds whole.
+qsizetype pieceEnd(const QString &text, qsizetype from)
+{
+    const qsizetype end = from + fillingPiece;
+    if (end >= text.size())
+        return text.size();
+    const qsizetype separator = text.indexOf(QChar::ParagraphSeparator, end);
+    if (separator >= 0 && separator - end < 4 * blockLength)
+        return separator + 1;
+    return text[end].isLowSurrogate() ? end + 1 : end;
+}
+
+/// What may read or change the document as the teacher sees it.
+bool isInput(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString withLineFeeds(QString text)
@@ -105,6 +143,8 @@ PlainTextEdit::PlainTextEdit(const QString &label, const Binding<QString> &text,
     document()->documentLayout()->setPaintDevice(m_layoutDevice.get());
     m_layingOut.setSingleShot(true);
     m_layingOut.callOnTimeout(this, &PlainTextEdit::layOutMore);
+    m_filling.setSingleShot(true);
+    m_filling.callOnTimeout(this, [this] { fillMore(pieceEnd(m_unfilled, m_filledTo)); });
     text.observe(this, [this](const QString &value) { showText(value); });
     connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::writeText);
     connect(document(), &QTextDocument::contentsChange, this, &PlainTextEdit::takeChange);
@@ -136,7 +176,7 @@ void PlainTextEdit::setResting(bool resting)
 {
     if (std::exchange(m_resting, resting) == resting || m_shown.size() <= longestRestingText)
         return;
-    fillDocument(m_shown);
+    fillDocument(m_shown, Filling::InPieces);
 }
 
 bool PlainTextEdit::holdsBeginning() const
@@ -146,9 +186,12 @@ bool PlainTextEdit::holdsBeginning() const
     return (m_resting && m_shown.size() > longestRestingText) || (m_hiddenSoFar && m_shown.size() > longestLine);
 }
 
-void PlainTextEdit::fillDocument(const QString &text)
+void PlainTextEdit::fillDocument(const QString &text, Filling filling)
 {
     const QScopedValueRollback showing(m_showing, true);
+    m_unfilled.clear();
+    m_filledTo = 0;
+    m_filling.stop();
     if (text.size() > largeCopy)
         FreedMemory::giveBackAfterPause();
     if (holdsBeginning()) {
@@ -158,8 +201,9 @@ void PlainTextEdit::fillDocument(const QString &text)
         setPlainText(text.first(longestRestingText));
         return;
     }
+    const bool asItIs = heldAsItIs(text);
     // The document folds CR LF, and the spaces are counted as it holds the text.
-    const QString folded = text.contains('\r') ? QString(text).replace("\r\n", "\n") : text;
+    const QString folded = asItIs || !text.contains('\r') ? text : QString(text).replace("\r\n", "\n");
     m_inBlocks = lineWrapMode() != NoWrap && folded.size() > longestLine;
     m_blockSpaces = m_inBlocks ? spacesBetweenBlocks(folded) : QList<qsizetype>();
     // The document's own undo would bring a deleted break back as a line break: the window's undo takes over.
@@ -176,7 +220,14 @@ void PlainTextEdit::fillDocument(const QString &text)
         QString blocks = linesInBlocks(folded);
         for (const qsizetype space : std::as_const(m_blockSpaces))
             blocks[space] = QChar::ParagraphSeparator;
-        setPlainText(blocks);
+        if (filling == Filling::InPieces && blocks.size() > 2 * fillingPiece && asItIs) {
+            m_filledTo = pieceEnd(blocks, 0);
+            setPlainText(blocks.first(m_filledTo));
+            m_unfilled = std::move(blocks);
+            m_filling.start();
+        } else {
+            setPlainText(blocks);
+        }
     } else {
         setPlainText(text);
         useLongTextLayout(false);
@@ -184,7 +235,40 @@ void PlainTextEdit::fillDocument(const QString &text)
     // As the document holds it, from which each change is then taken. That is most often the very text, which is then
     // shared rather than held twice.
     m_typed.reset();
-    m_shown = heldAsItIs(text) ? text : documentText();
+    m_shown = asItIs ? text : documentText();
+}
+
+bool PlainTextEdit::isFilling() const
+{
+    return !m_unfilled.isEmpty();
+}
+
+void PlainTextEdit::finishFilling()
+{
+    fillMore(m_unfilled.size());
+}
+
+/// Appends to the document the next part of the text that it is given in pieces, as far as `end`.
+void PlainTextEdit::fillMore(qsizetype end)
+{
+    if (m_unfilled.isEmpty())
+        return;
+    const QScopedValueRollback showing(m_showing, true);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    // Nothing has been edited yet, for any key or edit finishes the filling first: undo has nothing to forget.
+    const bool undoes = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    cursor.insertText(QStringView(m_unfilled).sliced(m_filledTo, end - m_filledTo).toString());
+    document()->setUndoRedoEnabled(undoes);
+    m_filledTo = end;
+    if (m_filledTo < m_unfilled.size()) {
+        m_filling.start();
+        return;
+    }
+    m_unfilled.clear();
+    m_filledTo = 0;
+    emit filled();
 }
 
 void PlainTextEdit::useLongTextLayout(bool use)
@@ -285,6 +369,8 @@ TextRange PlainTextEdit::selection() const
 
 void PlainTextEdit::select(TextRange range)
 {
+    if (range.end() >= document()->characterCount())
+        finishFilling();
     QTextCursor cursor(document());
     cursor.setPosition(int(range.start));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
@@ -382,13 +468,22 @@ bool PlainTextEdit::event(QEvent *event)
     m_layoutDevice->refresh();
     if (event->type() == QEvent::Show && std::exchange(m_hiddenSoFar, false) && m_shown.size() > longestLine
         && !m_resting)
-        fillDocument(m_shown);
+        fillDocument(m_shown, Filling::InPieces);
+    if (isInput(*event))
+        finishFilling();
     if (event->type() == QEvent::ShortcutOverride && !isUndoRedoEnabled()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
             return false;
     }
     return QTextEdit::event(event);
+}
+
+bool PlainTextEdit::viewportEvent(QEvent *event)
+{
+    if (isInput(*event))
+        finishFilling();
+    return QTextEdit::viewportEvent(event);
 }
 
 /// Qt's own copy turns no-break spaces into spaces.

@@ -36,12 +36,20 @@ public:
     [[nodiscard]] TextRange selection() const;
     void select(TextRange range);
 
+    /// While the document is given a very long text in pieces, after it was first shown. Keys, clicks and `select`
+    /// give it the rest at once first; an edit made otherwise should too (`finishFilling`).
+    [[nodiscard]] bool isFilling() const;
+    void finishFilling();
+
 signals:
     /// After typing and after a change from elsewhere alike.
     void textReplaced(const QString &from, const QString &to);
+    /// Once the document holds the whole of a text that it was given in pieces.
+    void filled();
 
 protected:
     bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -52,7 +60,9 @@ private:
     void showText(const QString &newText);
     void writeText();
     [[nodiscard]] bool holdsBeginning() const;
-    void fillDocument(const QString &text);
+    enum class Filling { AtOnce, InPieces };
+    void fillDocument(const QString &text, Filling filling = Filling::AtOnce);
+    void fillMore(qsizetype end);
     [[nodiscard]] QString documentText() const;
     void takeChange(int position, int removed, int added);
     void moveBlockSpaces(int position, int removed, int added);
@@ -78,4 +88,7 @@ private:
     QPoint m_doubleClickPoint;
     std::unique_ptr<LayoutDevice> m_layoutDevice;
     QTimer m_layingOut;
+    QString m_unfilled; ///< The text that the document is given in pieces, which it holds as far as `m_filledTo`.
+    qsizetype m_filledTo = 0;
+    QTimer m_filling;
 };

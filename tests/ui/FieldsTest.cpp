@@ -397,6 +397,46 @@ TEST(PlainTextEdit, KeepsWhatIsInSightInPlaceWhileTheRestOfALongTextIsLaidOut)
     EXPECT_TRUE(text.value == lines.join('\n') + '!');
 }
 
+TEST(PlainTextEdit, FillsWithAVeryLongTextInPiecesThatAKeyCompletesFirst)
+{
+    QStringList lines;
+    for (int line = 0; line < 250'000; ++line)
+        lines.append(QString("ligne %1").arg(line));
+    const QString original = lines.join('\n');
+    ASSERT_GT(original.size(), 2'500'000);
+    struct Case
+    {
+        const char *name;
+        bool waits;
+    };
+    for (const auto &[name, waits] : {Case{"a key at once", false}, Case{"once filled", true}}) {
+        Store<QString> text(original);
+        auto *field = new PlainTextEdit("Consignes", text.binding());
+        QWidget window;
+        (new QVBoxLayout(&window))->addWidget(field);
+        window.resize(260, 500);
+        window.show();
+        ASSERT_TRUE(field->isFilling()) << name;
+        ASSERT_LT(field->document()->characterCount(), original.size() / 2) << name;
+        if (waits) {
+            EXPECT_TRUE(Drive::waitUntil([&] { return !field->isFilling(); })) << name;
+        }
+
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_FALSE(field->isFilling()) << name;
+        EXPECT_EQ(field->document()->characterCount(), original.size() + 1) << name;
+        QTest::keyClicks(field, "!");
+        EXPECT_TRUE(text.value == original + '!') << name;
+        // The pieces are not steps of the document's own undo.
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(text.value == original) << name;
+        field->selectAll();
+        field->copy();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text() == original) << name;
+    }
+}
+
 TEST(PlainTextEdit, ShowsAnOutsideChangeToAVeryLongLineWithoutWritingOrMovingTheCaret)
 {
     const QString line = QString("mot ").repeated(4'000) + "fin";

@@ -28,12 +28,21 @@ MarkdownTextView::MarkdownTextView(const QString &placeholder, const Binding<QSt
     // and 10 from its top and bottom.
     setViewportMargins(8, 2, 8, 2);
     controller->setTextView(this);
+    // A very long text given to the document in pieces moves its revision, which the teacher has not.
+    connect(this, &PlainTextEdit::filled, this, [this] {
+        if (textCursor().position() == m_caretShown)
+            m_revisionShown = document()->revision();
+        // After the key or click that may have finished the filling.
+        if (std::exchange(m_caretAfterFilling, false))
+            QTimer::singleShot(0, this, &MarkdownTextView::placeCaretAtEnd);
+    });
 }
 
 void MarkdownTextView::apply(const MarkdownEditing::Edit &edit)
 {
     if (isReadOnly())
         return;
+    finishFilling();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.setPosition(int(edit.range.start));
@@ -78,6 +87,10 @@ void MarkdownTextView::paintEvent(QPaintEvent *event)
 
 void MarkdownTextView::placeCaretAtEnd()
 {
+    if (isFilling()) {
+        m_caretAfterFilling = true;
+        return;
+    }
     // Unless the teacher has moved it or typed meanwhile.
     if (textCursor().position() == m_caretShown && document()->revision() == m_revisionShown)
         moveCursor(QTextCursor::End);

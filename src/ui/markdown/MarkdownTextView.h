@@ -35,6 +35,7 @@ private:
     QPointer<MarkdownEditorController> m_controller;
     SpellingMarks *m_spelling;
     bool m_caretToEnd = false; ///< Once the first frame is painted.
+    bool m_caretAfterFilling = false;
     // The caret and the document as they were when the view appeared.
     int m_caretShown = 0;
     int m_revisionShown = 0;

@@ -4,6 +4,7 @@
 #include "ui/markdown/MarkdownToolbar.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -31,15 +32,22 @@ TEST_F(MarkdownEditorTest, OpensAfterTheTextAndKeepsNoBreakSpaces)
 
 TEST_F(MarkdownEditorTest, OpensOnALongTextAndThenGoesAfterIt)
 {
-    const QString lesson = QString("## Partie\n\nUn paragraphe avec du **gras**.\n\n").repeated(4'000);
-    text.set(lesson);
     showField();
-    // Its preview reaches far below the window: the field's own button opens the sheet.
-    Drive::click(&window, "Agrandir et modifier : Consignes");
-    auto *view = Drive::find<MarkdownTextView>(Drive::window<MarkdownEditorSheet>());
-    EXPECT_TRUE(Drive::waitUntil([&] { return view->textCursor().atEnd(); }));
-    Drive::type("x");
-    EXPECT_TRUE(text.get() == lesson + 'x');
+    // The longer one is given to the editor in pieces.
+    for (const int repeats : {4'000, 60'000}) {
+        const QString lesson = QString("## Partie\n\nUn paragraphe avec du **gras**.\n\n").repeated(repeats);
+        text.set(lesson);
+        // Its preview reaches far below the window: the field's own button opens the sheet.
+        Drive::click(&window, "Agrandir et modifier : Consignes");
+        auto *sheet = Drive::window<MarkdownEditorSheet>();
+        auto *view = Drive::find<MarkdownTextView>(sheet);
+        EXPECT_TRUE(Drive::waitUntil([&] { return view->textCursor().atEnd() && !view->isFilling(); })) << repeats;
+        Drive::type("x");
+        EXPECT_TRUE(text.get() == lesson + 'x') << repeats;
+        const QPointer<MarkdownEditorSheet> closing = sheet;
+        Drive::press(Qt::Key_Escape);
+        EXPECT_TRUE(Drive::waitUntil([&] { return !closing || !closing->isVisible(); })) << repeats;
+    }
 }
 
 TEST_F(MarkdownEditorTest, KeysAndToolbarApplyEachCommandAsOneUndoStep)
