@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <atomic>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,6 +20,9 @@ namespace {
 constexpr auto quiet = 1500ms;
 /// While the typing goes on, about as often as a document is saved: the allocator would otherwise keep many copies.
 constexpr auto deadline = 4500ms;
+
+/// Whether a thread of the pool is giving memory back, which another would only wait for.
+std::atomic_bool giving = false;
 
 class Release : public QObject
 {
@@ -45,8 +51,14 @@ private:
         m_quiet.stop();
         m_deadline.stop();
 #ifdef __GLIBC__
-        // It also goes through the free space between the blocks in use, which freeing alone never gives back.
-        malloc_trim(0);
+        // Going through the free space takes a few milliseconds after many copies of a long text: not the keys' time.
+        if (giving.exchange(true))
+            return;
+        QThreadPool::globalInstance()->start([] {
+            // It also goes through the free space between the blocks in use, which freeing alone never gives back.
+            malloc_trim(0);
+            giving = false;
+        });
 #endif
     }
 
