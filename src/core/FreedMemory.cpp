@@ -5,8 +5,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <atomic>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -21,9 +19,6 @@ constexpr auto quiet = 1500ms;
 /// While the typing goes on, about as often as a document is saved: the allocator would otherwise keep many copies.
 constexpr auto deadline = 4500ms;
 
-/// Whether a thread of the pool is giving memory back, which another would only wait for.
-std::atomic_bool giving = false;
-
 class Release : public QObject
 {
 public:
@@ -36,6 +31,7 @@ public:
         }
         m_quiet.setInterval(quiet);
         m_deadline.setInterval(deadline);
+        m_thread.setMaxThreadCount(1);
     }
 
     void ask()
@@ -52,18 +48,17 @@ private:
         m_deadline.stop();
 #ifdef __GLIBC__
         // Going through the free space takes a few milliseconds after many copies of a long text: not the keys' time.
-        if (giving.exchange(true))
-            return;
-        QThreadPool::globalInstance()->start([] {
+        // Each time runs, after the one before it, which may have started before the last copies were freed.
+        m_thread.start([] {
             // It also goes through the free space between the blocks in use, which freeing alone never gives back.
             malloc_trim(0);
-            giving = false;
         });
 #endif
     }
 
     QTimer m_quiet;
     QTimer m_deadline;
+    QThreadPool m_thread;
 };
 
 }
