@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 /// The system's own descriptions are in English.
 QString Files::reason(int error)
@@ -145,6 +146,28 @@ std::optional<QByteArray> Files::readAtMost(const QString &path, qint64 limit)
     if (file.error() != QFileDevice::NoError)
         throw failure(reading, path, errno);
     return bytes;
+}
+
+bool Files::holds(const QString &path, const QByteArray &bytes)
+{
+    constexpr qint64 piece = 256 * 1024;
+    if (isSpecial(QFileInfo(path)))
+        throw failure(reading, path, EISDIR);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw failure(reading, path, errno);
+    if (file.size() != bytes.size())
+        return false;
+    QByteArray buffer(std::min(piece, bytes.size()), Qt::Uninitialized);
+    for (qint64 offset = 0; offset < bytes.size();) {
+        const qint64 count = file.read(buffer.data(), std::min(piece, bytes.size() - offset));
+        if (count < 0)
+            throw failure(reading, path, errno);
+        if (count == 0 || std::memcmp(buffer.constData(), bytes.constData() + offset, count) != 0)
+            return false;
+        offset += count;
+    }
+    return true;
 }
 
 namespace {

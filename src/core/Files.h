@@ -19,6 +19,9 @@ namespace Files {
 /// Like `read`, but gives nothing for a file of more than `limit` bytes.
 [[nodiscard]] std::optional<QByteArray> readAtMost(const QString &path, qint64 limit);
 
+/// Whether a regular file holds exactly these bytes. It reads the file in pieces, so a long one costs no copy of it.
+[[nodiscard]] bool holds(const QString &path, const QByteArray &bytes);
+
 /// Replaces or creates the file. Whatever happens, even a crash or a power cut, it holds the old bytes or the new
 /// ones, and the new ones stay once it has returned.
 void writeAtomically(const QString &path, const QByteArray &bytes);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #ifdef __GLIBC__
@@ -13,10 +14,9 @@ using namespace std::chrono_literals;
 namespace {
 
 /// Longer than the pauses after which a document is saved and the card behind a sheet is drawn again, which free
-/// their copies too.
+/// their copies too. Not while the typing goes on: each key would take back at once, page by page, what was given
+/// back, about 20 ms on 10 MB, whereas the allocator reuses it for the next copies, of the same size.
 constexpr auto quiet = 1500ms;
-/// While the typing goes on, about as often as a document is saved: the allocator would otherwise keep many copies.
-constexpr auto deadline = 4500ms;
 
 class Release : public QObject
 {
@@ -24,34 +24,29 @@ public:
     explicit Release(QObject *parent)
         : QObject(parent)
     {
-        for (QTimer *timer : {&m_quiet, &m_deadline}) {
-            timer->setSingleShot(true);
-            timer->callOnTimeout(this, &Release::giveBack);
-        }
+        m_quiet.setSingleShot(true);
         m_quiet.setInterval(quiet);
-        m_deadline.setInterval(deadline);
+        m_quiet.callOnTimeout(this, &Release::giveBack);
+        m_thread.setMaxThreadCount(1);
     }
 
-    void ask()
-    {
-        m_quiet.start();
-        if (!m_deadline.isActive())
-            m_deadline.start();
-    }
+    void ask() { m_quiet.start(); }
 
 private:
     void giveBack()
     {
-        m_quiet.stop();
-        m_deadline.stop();
 #ifdef __GLIBC__
-        // It also goes through the free space between the blocks in use, which freeing alone never gives back.
-        malloc_trim(0);
+        // Going through the free space takes a few milliseconds after many copies of a long text: not the keys' time.
+        // Each time runs, after the one before it, which may have started before the last copies were freed.
+        m_thread.start([] {
+            // It also goes through the free space between the blocks in use, which freeing alone never gives back.
+            malloc_trim(0);
+        });
 #endif
     }
 
     QTimer m_quiet;
-    QTimer m_deadline;
+    QThreadPool m_thread;
 };
 
 }

@@ -5,9 +5,9 @@
 /// would hold many times the text, mostly free.
 namespace FreedMemory {
 
-/// Gives that memory back to the system once nothing has asked for this for a while, and while typing goes on, as
-/// often as a document is saved: never at each key. Called in the main thread; does nothing before the application
-/// exists.
+/// Gives that memory back to the system, in a thread of its own, once nothing has asked for this for a while: while
+/// the typing goes on, the allocator takes the next copies from it. Called in the main thread; does nothing before
+/// the application exists.
 void giveBackAfterPause();
 
 }

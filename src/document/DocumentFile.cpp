@@ -32,11 +32,11 @@ bool DocumentFile::isAt(const QString &path) const
     return target.isEmpty() ? standardized(path) == m_path : target == QFileInfo(m_path).canonicalFilePath();
 }
 
-DocumentFile::State DocumentFile::state() const
+DocumentFile::State DocumentFile::stateOf(const QString &path, const QByteArray &knownBytes)
 {
-    if (!QFileInfo::exists(m_path))
+    if (!QFileInfo::exists(path))
         return State::Missing;
-    return Files::readAtMost(m_path, m_knownBytes.size()) == m_knownBytes ? State::Unchanged : State::Changed;
+    return Files::holds(path, knownBytes) ? State::Unchanged : State::Changed;
 }
 
 ScenarioDocument DocumentFile::read()
@@ -68,8 +68,7 @@ DocumentFile::Written DocumentFile::writeTo(const QString &path, const ScenarioD
         written.failure = std::current_exception();
         // A write can fail after the new bytes took the file's name, while it waits for the disk: they are ours, and
         // not another program's change.
-        written.landed = !written.bytes.isNull() && QFileInfo(path).isFile()
-                         && Files::readAtMost(path, written.bytes.size()) == written.bytes;
+        written.landed = !written.bytes.isNull() && QFileInfo(path).isFile() && Files::holds(path, written.bytes);
     }
     return written;
 }
@@ -80,6 +79,23 @@ void DocumentFile::take(const Written &written)
         m_knownBytes = written.bytes;
     if (written.failure)
         std::rethrow_exception(written.failure);
+}
+
+std::function<DocumentFile::Saved()> DocumentFile::saving(const ScenarioDocument &document,
+                                                          const ScenarioDocument &saved) const
+{
+    return [path = m_path, knownBytes = m_knownBytes, document, saved] {
+        Saved result;
+        try {
+            result.state = stateOf(path, knownBytes);
+        } catch (const UserError &) {
+            result.failure = std::current_exception();
+            return result;
+        }
+        if (result.state == State::Unchanged && !document.savesAs(saved))
+            result.written = writeTo(path, document);
+        return result;
+    };
 }
 
 void DocumentFile::move(const QString &path)

@@ -3,6 +3,7 @@
 #include "document/ScenarioDocument.h"
 
 #include <exception>
+#include <functional>
 
 /// A document's file, with the bytes that we last read from it or wrote to it, by which the work of
 /// another program is told from our own. Every failure is a `UserError` and changes nothing.
@@ -20,9 +21,6 @@ public:
 
     /// True for any path that leads to this file, through symbolic links or not.
     [[nodiscard]] bool isAt(const QString &path) const;
-
-    /// Compares bytes rather than dates, which copies and coarse file systems make unreliable.
-    [[nodiscard]] State state() const;
 
     [[nodiscard]] ScenarioDocument read();
 
@@ -42,9 +40,25 @@ public:
     /// Ends the write as `write` does, in the thread of this object: throws its failure.
     void take(const Written &written);
 
+    /// What a save found of the file, and what it wrote.
+    struct Saved
+    {
+        State state = State::Unchanged;
+        std::optional<Written> written; ///< Nothing unless the file was unchanged and the document had edits.
+        std::exception_ptr failure;     ///< Of reading the file back, which then wrote nothing.
+    };
+
+    /// Writes as `writeTo` does, unless another program changed the file or `document` would be saved as `saved` is.
+    /// The file is told changed by its bytes rather than its dates, which copies and coarse file systems make
+    /// unreliable. Made for another thread, in which a long document is both read back and written: the work keeps
+    /// what it needs of this object and touches nothing of it.
+    [[nodiscard]] std::function<Saved()> saving(const ScenarioDocument &document, const ScenarioDocument &saved) const;
+
     void move(const QString &path);
 
 private:
+    [[nodiscard]] static State stateOf(const QString &path, const QByteArray &knownBytes);
+
     QString m_path;
     QByteArray m_knownBytes;
 };

@@ -94,8 +94,8 @@ void OpenDocument::autosave()
     autosave(Wait::Done);
 }
 
-/// A save after a pause writes in the background: on a long text, writing on the main thread would hold up the
-/// typing. Whoever asks for a save, or changes the file, waits for it.
+/// A save after a pause reads the file back and writes it in the background: on a long text, either on the main
+/// thread would hold up the typing. Whoever asks for a save, or changes the file, waits for it.
 void OpenDocument::autosave(Wait wait)
 {
     m_pause.stop();
@@ -104,19 +104,13 @@ void OpenDocument::autosave(Wait wait)
     if (!savesAutomatically())
         return;
     watchFile();
-    try {
-        setProblem(reconcileWithFile(wait));
-    } catch (const UserError &error) {
-        setProblem(SaveProblem{SaveProblem::Kind::Failed, error.message()});
+    std::function<DocumentFile::Saved()> saving = m_file->saving(m_content, m_saved);
+    if (wait == Wait::Done) {
+        take(saving(), m_content);
+        return;
     }
-    if (m_problem)
-        m_deadline.start();
-}
-
-void OpenDocument::writeInBackground()
-{
-    m_writing = m_content;
-    m_written.setFuture(QtConcurrent::run(&DocumentFile::writeTo, m_file->path(), *m_writing));
+    m_writing = Writing{m_content, m_revision};
+    m_written.setFuture(QtConcurrent::run(std::move(saving)));
 }
 
 void OpenDocument::finishWriting()
@@ -131,18 +125,24 @@ void OpenDocument::takeWritten()
 {
     if (!m_writing)
         return;
-    const ScenarioDocument written = *std::exchange(m_writing, std::nullopt);
+    const Writing writing = *std::exchange(m_writing, std::nullopt);
+    const bool editedMeanwhile = m_revision != writing.revision;
+    const DocumentFile::Saved saved = m_written.future().result();
+    take(saved, writing.content);
+    // Edits made while it wrote wait for their own pause, and so does another try of a write that failed.
+    if (editedMeanwhile || (saved.written && saved.written->failure))
+        scheduleAutosave();
+}
+
+void OpenDocument::take(const DocumentFile::Saved &saved, const ScenarioDocument &content)
+{
     try {
-        m_file->take(m_written.future().result());
-        m_saved = written;
-        setProblem(std::nullopt);
+        setProblem(reconcileWithFile(saved, content));
     } catch (const UserError &error) {
         setProblem(SaveProblem{SaveProblem::Kind::Failed, error.message()});
-        m_deadline.start();
     }
-    // Edits made while it wrote wait for their own pause.
-    if (isModified())
-        scheduleAutosave();
+    if (m_problem)
+        m_deadline.start();
 }
 
 void OpenDocument::saveAs(const QString &path)
@@ -193,6 +193,7 @@ void OpenDocument::setContent(const ScenarioDocument &content)
     if (content == m_content)
         return;
     m_content = content;
+    ++m_revision;
     scheduleAutosave();
     emit changed();
 }
@@ -204,18 +205,18 @@ void OpenDocument::scheduleAutosave()
         m_deadline.start();
 }
 
-std::optional<SaveProblem> OpenDocument::reconcileWithFile(Wait wait)
+std::optional<SaveProblem> OpenDocument::reconcileWithFile(const DocumentFile::Saved &saved,
+                                                           const ScenarioDocument &content)
 {
-    const DocumentFile::State state = m_file->state();
-    if (state == DocumentFile::State::Missing)
+    if (saved.failure)
+        std::rethrow_exception(saved.failure);
+    if (saved.state == DocumentFile::State::Missing)
         return fileProblem(SaveProblem::Kind::Missing, *m_file, "a été déplacé, renommé ou supprimé.");
-    if (state == DocumentFile::State::Changed && !followFile())
+    if (saved.state == DocumentFile::State::Changed && !followFile())
         return fileProblem(SaveProblem::Kind::ChangedOutside, *m_file, "a été modifié par une autre application.");
-    if (isModified() && wait == Wait::Background) {
-        writeInBackground();
-    } else if (isModified()) {
-        m_file->write(m_content);
-        m_saved = m_content;
+    if (saved.written) {
+        m_file->take(*saved.written);
+        m_saved = content;
     }
     return std::nullopt;
 }

@@ -75,22 +75,26 @@ signals:
     void pathChanged();
 
 private:
+    /// Exact, but it may read a long text through: at a pause, the save's thread compares instead, and `m_revision`
+    /// tells the edits made while it ran.
     [[nodiscard]] bool isModified() const { return !m_content.savesAs(m_saved); }
     [[nodiscard]] bool allows(const Scenario &scenario) const;
     void setContent(const ScenarioDocument &content);
     void scheduleAutosave();
     enum class Wait { Done, Background };
     void autosave(Wait wait);
-    [[nodiscard]] std::optional<SaveProblem> reconcileWithFile(Wait wait);
-    void writeInBackground();
     void finishWriting();
     void takeWritten();
+    void take(const DocumentFile::Saved &saved, const ScenarioDocument &content);
+    [[nodiscard]] std::optional<SaveProblem> reconcileWithFile(const DocumentFile::Saved &saved,
+                                                               const ScenarioDocument &content);
     [[nodiscard]] bool followFile();
     void showSaved();
     void setProblem(const std::optional<SaveProblem> &problem);
     void watchFile();
 
     ScenarioDocument m_content;
+    quint64 m_revision = 0;   ///< Counts the changes of `m_content`.
     ScenarioDocument m_saved; ///< What the file holds, or what an untitled document began as.
     DocumentUndo m_history;
     bool m_readOnly = false;
@@ -100,7 +104,12 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_pause;
     QTimer m_deadline;
-    /// A save that waited for a pause writes in another thread, from `m_writing`'s copy of the content.
-    QFutureWatcher<DocumentFile::Written> m_written;
-    std::optional<ScenarioDocument> m_writing;
+    /// A save that waited for a pause reads the file back and writes it in another thread, from a copy of the content.
+    struct Writing
+    {
+        ScenarioDocument content;
+        quint64 revision = 0;
+    };
+    QFutureWatcher<DocumentFile::Saved> m_written;
+    std::optional<Writing> m_writing;
 };

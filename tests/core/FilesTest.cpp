@@ -244,6 +244,27 @@ TEST(Files, TheReadingLimitIsInclusive)
     EXPECT_EQ(Files::readAtMost(path, 4), std::nullopt);
 }
 
+TEST(Files, AFileHoldsOnlyItsOwnBytesWhereverAnotherDiffers)
+{
+    const ScratchFolder folder;
+    // Several of the pieces that it is read in.
+    QByteArray bytes(1'000'003, 'a');
+    for (qsizetype index = 0; index < bytes.size(); index += 7)
+        bytes[index] = char('b' + index % 13);
+    const QString path = folder.write("long", bytes);
+
+    EXPECT_TRUE(Files::holds(path, bytes));
+    EXPECT_FALSE(Files::holds(path, bytes.chopped(1)));
+    EXPECT_FALSE(Files::holds(path, bytes + 'a'));
+    for (const qsizetype place : {qsizetype(0), bytes.size() / 2, bytes.size() - 1}) {
+        QByteArray other = bytes;
+        other[place] = 'z';
+        EXPECT_FALSE(Files::holds(path, other)) << place;
+    }
+    EXPECT_TRUE(Files::holds(folder.write("empty", ""), {}));
+    EXPECT_NE(errorOf([&] { return Files::holds(folder.path(), {}); }), "");
+}
+
 TEST(Files, TheTrashOfANewHomeIsMadeRatherThanTheCurrentFolder)
 {
     const ScratchFolder home;

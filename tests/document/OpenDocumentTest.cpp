@@ -180,6 +180,18 @@ TEST_F(OpenDocumentTest, WhenBothChangedNeitherVersionIsLost)
     EXPECT_EQ(title(), "Ici");
 }
 
+/// A save after a pause reads the file back in another thread before it writes there.
+TEST_F(OpenDocumentTest, ASaveAfterAPauseLeavesAnotherProgramsChangeAlone)
+{
+    retitle("Ici");
+    folder.write("Plan.json", fileOf(titled("Ailleurs")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return document.problem().has_value(); }, patience));
+    EXPECT_EQ(document.problem()->kind, SaveProblem::Kind::ChangedOutside);
+    EXPECT_EQ(title(), "Ici");
+    EXPECT_EQ(savedAt(path).name(), "Ailleurs");
+    EXPECT_TRUE(document.hasUnsavedWork());
+}
+
 TEST_F(OpenDocumentTest, ADamagedOrMissingFileIsReportedAndLeftAlone)
 {
     folder.write("Plan.json", "{ abîmé");
