@@ -25,8 +25,10 @@ constexpr qsizetype longestLine = 10'000;
 constexpr qsizetype blockLength = 4'000;
 /// Showing or editing a longer text frees copies of it too large to leave to the allocator once typing pauses.
 constexpr qsizetype largeCopy = 100'000;
-/// The rest of a long text is laid out in pieces short enough for the window to answer in between.
+/// The rest of a long text is laid out in pieces short enough for the window to answer in between, once the teacher
+/// has paused for `layoutRest`: while keys or clicks come, they go first.
 constexpr std::chrono::milliseconds layoutPiece{8};
+constexpr std::chrono::milliseconds layoutRest{1000};
 /// A text more than twice as long is given to the document in pieces of about this length when it is first shown, one
 /// at each turn of the event loop, so that the window answers while it fills.
 constexpr qsizetype fillingPiece = 1'000'000;
@@ -278,24 +280,30 @@ void PlainTextEdit::useLongTextLayout(bool use)
     LongTextLayout *layout = use ? new LongTextLayout(document()) : nullptr;
     if (layout) {
         layout->setPaintDevice(m_layoutDevice.get());
-        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, &m_layingOut, qOverload<>(&QTimer::start));
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { m_layingOut.start(0); });
     }
     // Without a layout of its own, the document makes Qt's anew.
     document()->setDocumentLayout(layout);
     document()->documentLayout()->setPaintDevice(m_layoutDevice.get());
 }
 
-/// The part in sight stays in place while the blocks above it get their true heights.
+/// For the scroll bar, whose range is foretold until then. The part in sight stays in place while the blocks above it
+/// get their true heights. A field without a scroll bar lays out only what it shows.
 void PlainTextEdit::layOutMore()
 {
     auto *layout = qobject_cast<LongTextLayout *>(document()->documentLayout());
-    if (!layout || layout->isWhole())
+    if (!layout || layout->isWhole() || verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         return;
+    const auto since = m_sinceInput.isValid() ? std::chrono::milliseconds(m_sinceInput.elapsed()) : layoutRest;
+    if (since < layoutRest) {
+        m_layingOut.start(layoutRest - since);
+        return;
+    }
     QScrollBar *bar = verticalScrollBar();
     if (const qreal grown = layout->layOutMore(layoutPiece, bar->value()); grown != 0)
         bar->setValue(bar->value() + qRound(grown));
     if (!layout->isWhole())
-        m_layingOut.start();
+        m_layingOut.start(0);
 }
 
 /// Most of the time of laying out a very long text goes into shaping, which Latin letters do without.
@@ -470,7 +478,7 @@ bool PlainTextEdit::event(QEvent *event)
         && !m_resting)
         fillDocument(m_shown, Filling::InPieces);
     if (isInput(*event))
-        finishFilling();
+        tookInput();
     if (event->type() == QEvent::ShortcutOverride && !isUndoRedoEnabled()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
@@ -482,8 +490,14 @@ bool PlainTextEdit::event(QEvent *event)
 bool PlainTextEdit::viewportEvent(QEvent *event)
 {
     if (isInput(*event))
-        finishFilling();
+        tookInput();
     return QTextEdit::viewportEvent(event);
+}
+
+void PlainTextEdit::tookInput()
+{
+    finishFilling();
+    m_sinceInput.start();
 }
 
 /// Qt's own copy turns no-break spaces into spaces.

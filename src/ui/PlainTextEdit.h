@@ -69,6 +69,7 @@ private:
     void shapeOnlyWhereNeeded(bool onlyWhereNeeded);
     void useLongTextLayout(bool use);
     void layOutMore();
+    void tookInput();
     void moveByWord(QKeyEvent *event, bool forward);
     [[nodiscard]] bool isBreakBetweenBlocks(qsizetype position) const;
     [[nodiscard]] qsizetype afterSpaces(qsizetype position) const;
@@ -88,6 +89,7 @@ private:
     QPoint m_doubleClickPoint;
     std::unique_ptr<LayoutDevice> m_layoutDevice;
     QTimer m_layingOut;
+    QElapsedTimer m_sinceInput;
     QString m_unfilled; ///< The text that the document is given in pieces, which it holds as far as `m_filledTo`.
     qsizetype m_filledTo = 0;
     QTimer m_filling;
