@@ -35,9 +35,7 @@ public:
         std::exception_ptr failure;
     };
 
-    /// The work of `write` that touches nothing of this object, for another thread: a long document takes a while.
-    [[nodiscard]] static Written writeTo(const QString &path, const ScenarioDocument &document);
-    /// Ends the write as `write` does, in the thread of this object: throws its failure.
+    /// Ends a write of `saving` as `write` does, in the thread of this object: throws its failure.
     void take(const Written &written);
 
     /// What a save found of the file, and what it wrote.
@@ -48,7 +46,7 @@ public:
         std::exception_ptr failure;     ///< Of reading the file back, which then wrote nothing.
     };
 
-    /// Writes as `writeTo` does, unless another program changed the file or `document` would be saved as `saved` is.
+    /// Writes as `write` does, unless another program changed the file or `document` would be saved as `saved` is.
     /// The file is told changed by its bytes rather than its dates, which copies and coarse file systems make
     /// unreliable. Made for another thread, in which a long document is both read back and written: the work keeps
     /// what it needs of this object and touches nothing of it.
@@ -58,6 +56,8 @@ public:
 
 private:
     [[nodiscard]] static State stateOf(const QString &path, const QByteArray &knownBytes);
+    /// The work of `write` that touches nothing of this object, which `saving` does in another thread.
+    [[nodiscard]] static Written writeTo(const QString &path, const ScenarioDocument &document);
 
     QString m_path;
     QByteArray m_knownBytes;
